@@ -1,0 +1,106 @@
+// Chess rules: the board model, move marking, king safety and the match's move helpers.
+#pragma once
+#include <cstdint>
+
+// ---- Board model -----------------------------------------------------------
+
+using PieceCode = int32_t;    // sign = side (+ player, - computer), magnitude = kind
+using SquareIndex = int32_t;  // row * 10 + column
+using Board = int32_t[100];   // 10 x 10 mailbox, border cells hold OFF_BOARD
+
+constexpr int32_t OFF_BOARD = 99;
+constexpr int32_t EMPTY = 0;
+constexpr int32_t BOARD_CELLS = 100;
+
+enum : int32_t {
+    PIECE_PAWN = 1, PIECE_KNIGHT = 2, PIECE_BISHOP = 3,
+    PIECE_ROOK = 4, PIECE_QUEEN = 5, PIECE_KING = 6,
+};
+
+// Marks written by the marking operations; the negative side writes the negated value.
+enum : int32_t {
+    MARK_PAWN = 10, MARK_KNIGHT = 20, MARK_BISHOP = 30, MARK_ROOK = 40,
+    MARK_QUEEN = 50, MARK_KING = 60, MARK_EN_PASSANT = 110, MARK_CASTLE = 160,
+    MARK_PROMOTION = 1110,
+};
+
+// The position and the two earlier positions read by the en passant tests,
+// stored contiguously so that layer k starts 100 * k cells after Current.
+struct BoardSet {
+    Board Current;
+    Board PositivePast;
+    Board NegativePast;
+};
+static_assert(sizeof(BoardSet) == 300 * sizeof(int32_t), "layers must be contiguous");
+
+struct PositionFlags {
+    int32_t NoCastleLongPositive;
+    int32_t NoCastleLongNegative;
+    int32_t NoCastleShortPositive;
+    int32_t NoCastleShortNegative;
+    int32_t NegativeInCheck;
+    int32_t PositiveInCheck;  // also carries the computer's chosen MoveKind to BeginComputerMove
+};
+static_assert(sizeof(PositionFlags) == 6 * sizeof(int32_t), "six fields in order");
+
+extern const Board START_POSITION;
+
+inline int32_t SquareRow(SquareIndex s) { return s / 10; }
+inline int32_t SquareColumn(SquareIndex s) { return s % 10; }
+inline SquareIndex MakeSquare(int32_t row, int32_t column) { return row * 10 + column; }
+inline bool IsPlayableSquare(SquareIndex s) {
+    return s >= 11 && s <= 88 && s % 10 >= 1 && s % 10 <= 8;
+}
+
+void CopyBoard(int32_t* to, const int32_t* from);          // all 100 cells
+void CopyPlayableCells(int32_t* to, const int32_t* from);  // the 64 cells of rows/columns 1..8
+void SetStartPosition(BoardSet* set);                     // all three layers := START_POSITION
+int32_t CountSidePieces(const int32_t* board, int32_t sign);  // pieces of one side on the 64 cells
+SquareIndex FindPiece(const int32_t* board, PieceCode piece); // first square 11..88 holding it, or -1
+
+// ---- Move marking (one piece's moves written as marks into a Board) -----------
+// Each returns 1 when it wrote at least one mark, else 0.
+
+uint8_t MarkPawnMovesPositive(int32_t* board, const int32_t* past, SquareIndex square);
+uint8_t MarkKnightMovesPositive(int32_t* board, SquareIndex square);
+uint8_t MarkBishopMovesPositive(int32_t* board, SquareIndex square);
+uint8_t MarkRookMovesPositive(int32_t* board, SquareIndex square);
+uint8_t MarkQueenMovesPositive(int32_t* board, SquareIndex square);
+uint8_t MarkPawnMovesNegative(int32_t* board, const int32_t* past, SquareIndex square);
+uint8_t MarkKnightMovesNegative(int32_t* board, SquareIndex square);
+uint8_t MarkBishopMovesNegative(int32_t* board, SquareIndex square);
+uint8_t MarkRookMovesNegative(int32_t* board, SquareIndex square);
+uint8_t MarkQueenMovesNegative(int32_t* board, SquareIndex square);
+
+enum : int32_t { KING_MARK_PLAIN = 0, KING_MARK_SAFE = 1 };
+
+uint8_t MarkKingMovesPositive(int32_t* board, const int32_t* past, SquareIndex square,
+                              const PositionFlags* flags, int32_t mode);
+uint8_t MarkKingMovesNegative(int32_t* board, const int32_t* past, SquareIndex square,
+                              const PositionFlags* flags, int32_t mode);
+
+// which: 1 = the positive king, 0 = the negative king. A missing king is not attacked.
+uint8_t IsKingAttacked(int32_t which, const BoardSet* set);
+
+// ---- Match move helpers --------------------------------------------------------
+
+enum : int32_t {
+    MOVE_PLACE = -1, MOVE_QUIET = 0, MOVE_CAPTURE = 1, MOVE_EN_PASSANT = 2, MOVE_CASTLE = 3,
+};
+
+extern SquareIndex MoveFrom;
+extern SquareIndex MoveTo;
+extern PieceCode MovingPiece;
+extern PieceCode CapturedPiece;
+extern int32_t MoveKind;
+extern int32_t MoveAnimationOn;
+extern Board MarkBoard;
+
+void LoadMarkBoard(const int32_t* board);
+uint8_t MarkMovesFromSquare(SquareIndex square, const BoardSet* set, const PositionFlags* flags);
+uint8_t BeginPlayerMove(int32_t* current, SquareIndex target, PositionFlags* flags);
+// Returns false (and changes nothing) when no piece of the player has a move.
+bool MakeRandomPlayerMove(BoardSet* set, PositionFlags* flags);
+void BeginComputerMove(int32_t* current, const SquareIndex* movePair, PositionFlags* flags);
+int32_t ResolvePromotion(int32_t* current);
+void FinishMove(int32_t* sideToMove, int32_t playerSide, BoardSet* set, PositionFlags* flags);

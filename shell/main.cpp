@@ -1,0 +1,43 @@
+// Entry point: the window, the services in their order, the scene table and the loop.
+#include <SDL.h>
+
+#include <clocale>
+#include <cstdio>
+
+#include "frontend/frontend.h"
+#include "match/match.h"
+#include "platform/platform.h"
+#include "shell/window.h"
+
+static void FillSceneTable() {
+    SceneTable[SCENE_TITLE_INIT] = TitleInit;
+    SceneTable[SCENE_TITLE] = TitleLoop;
+    SceneTable[SCENE_SETTINGS_INIT] = SettingsInit;
+    SceneTable[SCENE_SETTINGS_OPTIONS] = SettingsOptionsLoop;
+    SceneTable[SCENE_SETTINGS_CLOCKS] = SettingsClocksLoop;
+    SceneTable[SCENE_MATCH_INIT] = MatchInit;
+    SceneTable[SCENE_MATCH] = MatchLoop;
+    SceneTable[SCENE_TUTORIAL_INIT] = TutorialInit;
+    SceneTable[SCENE_TUTORIAL] = TutorialLoop;
+}
+
+int main(int, char**) {
+    std::setlocale(LC_ALL, "");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER) != 0) {
+        std::fprintf(stderr, "marrowgate: cannot start the video system: %s\n", SDL_GetError());
+        return 1;
+    }
+    SDL_Window* window = CreateMainWindow();
+    if (!StartGraphics(window, WINDOW_WIDTH, WINDOW_HEIGHT)) return 0;
+    if (!StartInput(window)) return 0;
+    if (!StartSound(window)) return 0;
+    FillSceneTable();
+
+    int32_t exitCode = RunMainLoop(GetWindowEventSource());
+
+    StopGraphics();
+    StopInput();
+    StopSound();
+    SDL_Quit();
+    return exitCode;
+}

@@ -1,0 +1,61 @@
+#include "shell/window.h"
+
+#include <SDL.h>
+
+static SDL_Window* MainWindow = nullptr;
+
+SDL_Window* CreateMainWindow() {
+    MainWindow = SDL_CreateWindow("Marrowgate", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
+                                  WINDOW_WIDTH, WINDOW_HEIGHT, SDL_WINDOW_OPENGL | SDL_WINDOW_SHOWN);
+    if (!MainWindow) return nullptr;
+    // The outer size includes the frame where the window system reports one; the
+    // back buffer is then scaled into the smaller client area at present.
+    int top = 0, left = 0, bottom = 0, right = 0;
+    if (SDL_GetWindowBordersSize(MainWindow, &top, &left, &bottom, &right) == 0 &&
+        top + left + bottom + right > 0)
+        SDL_SetWindowSize(MainWindow, WINDOW_WIDTH - left - right, WINDOW_HEIGHT - top - bottom);
+    SDL_StopTextInput();
+    return MainWindow;
+}
+
+static void PostQuit() {
+    SDL_Event quit = {};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+}
+
+static void PostClose() {
+    SDL_Event close = {};
+    close.type = SDL_WINDOWEVENT;
+    close.window.event = SDL_WINDOWEVENT_CLOSE;
+    close.window.windowID = MainWindow ? SDL_GetWindowID(MainWindow) : 0;
+    SDL_PushEvent(&close);
+}
+
+// Escape asks the window to close from any scene; closing ends the program.
+void MainWindowProc(const SDL_Event& event) {
+    if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_ESCAPE) {
+        PostClose();
+    } else if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE) {
+        if (MainWindow) SDL_HideWindow(MainWindow);
+        PostQuit();
+    }
+}
+
+static bool PeekWindowEvent() {
+    SDL_PumpEvents();
+    SDL_Event event;
+    return SDL_PeepEvents(&event, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0;
+}
+
+static bool FetchWindowEvent() {
+    SDL_Event event;
+    if (!SDL_PollEvent(&event)) return true;
+    if (event.type == SDL_QUIT) return false;
+    MainWindowProc(event);
+    return true;
+}
+
+EventSource GetWindowEventSource() {
+    return EventSource{PeekWindowEvent, FetchWindowEvent};
+}
