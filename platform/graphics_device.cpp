@@ -6,12 +6,14 @@
 
 #include <cstdio>
 
+#include "platform/message_box.h"
+
 static SDL_Window* DeviceWindow = nullptr;
 static SDL_GLContext DeviceContext = nullptr;
 static PresentParameters Parameters = {};
 
 static void ShowStartupError(const char* caption, const char* text) {
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, caption, text, DeviceWindow);
+    ShowMessageBox(DeviceWindow, caption, text, MESSAGE_ICON_ERROR);
 }
 
 bool StartGraphics(SDL_Window* window, int32_t width, int32_t height) {

@@ -1,0 +1,3 @@
+#include "tools/assetgen/assetgen.h"
+
+bool WriteMeshes(const std::string&) { return true; }

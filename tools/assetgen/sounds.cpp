@@ -1,0 +1,3 @@
+#include "tools/assetgen/assetgen.h"
+
+bool WriteSounds(const std::string&) { return true; }
