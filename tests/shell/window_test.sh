@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# Starts the real game on the X display, ends it the way a player does, and checks the exit code.
+# Usage: window_test.sh GAME XCLOSE escape|close
+set -u
+game=$1 xclose=$2 how=$3
+work=$(mktemp -d)
+trap 'kill "$pid" 2>/dev/null; rm -rf "$work"' EXIT
+cd "$work"
+"$game" 2>"$work/stderr" &
+pid=$!
+
+# The caption is a UTF-8 name, which xdotool's name search does not read; xwininfo does.
+window=""
+for _ in $(seq 200); do
+  window=$(xwininfo -name Marrowgate 2>/dev/null | sed -n 's/^xwininfo: Window id: \(0x[0-9a-f]*\).*/\1/p')
+  [ -n "$window" ] && break
+  sleep 0.1
+done
+[ -n "$window" ] || { echo "no window titled Marrowgate"; cat "$work/stderr"; exit 1; }
+sleep 0.5  # the window takes the input focus after its first event poll
+
+case "$how" in
+  escape) xdotool keydown Escape; sleep 0.1; xdotool keyup Escape ;;
+  close) "$xclose" "$window" ;;
+esac
+
+for _ in $(seq 100); do
+  kill -0 "$pid" 2>/dev/null || break
+  sleep 0.1
+done
+if kill -0 "$pid" 2>/dev/null; then
+  echo "the game did not end after $how"
+  exit 1
+fi
+wait "$pid"
+code=$?
+[ "$code" -eq 0 ] || { echo "exit code $code"; cat "$work/stderr"; exit 1; }
+[ -f "$work/Config.ini" ] || { echo "Config.ini was not written in the working folder"; exit 1; }
+echo "ended by $how with exit code 0"
