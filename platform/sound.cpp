@@ -9,3 +9,4 @@ void SoundPlay(SoundSlot, uint32_t) {}
 void SoundStop(SoundSlot) {}
 void SoundSetPosition(SoundSlot, float, float, float) {}
 void PlayMenuSound(SoundSlot) {}
+bool SoundIsPlaying(SoundSlot) { return false; }

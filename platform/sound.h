@@ -19,3 +19,6 @@ void SoundPlay(SoundSlot slot, uint32_t flags);
 void SoundStop(SoundSlot slot);
 void SoundSetPosition(SoundSlot slot, float x, float y, float z);
 void PlayMenuSound(SoundSlot slot);
+
+// Whether the slot's sound is playing now; false for an empty slot.
+bool SoundIsPlaying(SoundSlot slot);
