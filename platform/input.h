@@ -25,6 +25,11 @@ constexpr int32_t AXIS_RANGE = 1000;
 constexpr int32_t AXIS_THRESHOLD = 500;
 constexpr int32_t BUTTON_MAP_SIZE = 10;
 
+// Keyboard state is an array indexed by set-1 scan codes, extended keys at 0x80 and up.
+constexpr int32_t KEY_CODE_COUNT = 256;
+constexpr uint8_t KEY_DOWN_BIT = 0x80;
+enum : uint8_t { DIK_UP = 200, DIK_LEFT = 203, DIK_RIGHT = 205, DIK_DOWN = 208 };
+
 extern int32_t InputMode;
 extern int32_t ButtonMap[BUTTON_MAP_SIZE];
 
