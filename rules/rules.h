@@ -79,6 +79,11 @@ uint8_t MarkKingMovesPositive(int32_t* board, const int32_t* past, SquareIndex s
 uint8_t MarkKingMovesNegative(int32_t* board, const int32_t* past, SquareIndex square,
                               const PositionFlags* flags, int32_t mode);
 
+// Marks the moves of the piece code on the square with its operation: pawns with the given past
+// Board, kings with the flags and the mode. 0 for anything that is not a piece.
+uint8_t MarkPieceMoves(int32_t* board, const int32_t* past, SquareIndex square, PieceCode piece,
+                       const PositionFlags* flags, int32_t kingMode);
+
 // which: 1 = the positive king, 0 = the negative king. A missing king is not attacked.
 uint8_t IsKingAttacked(int32_t which, const BoardSet* set);
 

@@ -1,0 +1,188 @@
+// King marking (plain and safe, with castling), the check test, and the marking of any
+// piece by its code, which both of them use to let the enemy pieces mark.
+#include "rules/rules.h"
+
+// The eight king steps as index offsets: (+1,-1) (+1,0) (+1,+1) (0,+1) (-1,+1) (-1,0) (-1,-1) (0,-1).
+static const int32_t KING_STEPS[8] = {+9, +10, +11, +1, -9, -10, -11, -1};
+
+// Castling squares of one side and one wing: the cells that must read 0, the king's
+// destination, and the corner that must hold the side's rook.
+struct CastlingWing {
+    SquareIndex MustBeFree[3];
+    int32_t FreeCount;
+    SquareIndex Destination;
+    SquareIndex RookCorner;
+};
+static const CastlingWing CASTLE_LONG_POSITIVE = {{12, 13, 14}, 3, 13, 11};
+static const CastlingWing CASTLE_SHORT_POSITIVE = {{16, 17, 0}, 2, 17, 18};
+static const CastlingWing CASTLE_LONG_NEGATIVE = {{82, 83, 84}, 3, 83, 81};
+static const CastlingWing CASTLE_SHORT_NEGATIVE = {{86, 87, 0}, 2, 87, 88};
+
+// Whether the side's king may step onto a cell holding the value (the border never).
+static inline bool KingMayEnter(int32_t value, int32_t sign) {
+    return sign > 0 ? value <= 0 : (value >= 0 && value != OFF_BOARD);
+}
+
+static inline bool IsSidePiece(int32_t value, int32_t sign) {
+    return sign > 0 ? (value >= 1 && value <= 6) : (value <= -1 && value >= -6);
+}
+
+static inline uint8_t MarkKingPlain(int32_t* board, SquareIndex square, int32_t sign) {
+    uint8_t result = 0;
+    for (int32_t i = 0; i < 8; ++i) {
+        int32_t& cell = board[square + KING_STEPS[i]];
+        if (KingMayEnter(cell, sign)) {
+            cell = sign * MARK_KING;
+            result = 1;
+        }
+    }
+    return result;
+}
+
+// One piece's marks by its code, kings plainly; the inner step of every attack test.
+static inline uint8_t MarkPlain(int32_t* board, const int32_t* past, SquareIndex square,
+                                PieceCode piece) {
+    switch (piece) {
+    case 1: return MarkPawnMovesPositive(board, past, square);
+    case 2: return MarkKnightMovesPositive(board, square);
+    case 3: return MarkBishopMovesPositive(board, square);
+    case 4: return MarkRookMovesPositive(board, square);
+    case 5: return MarkQueenMovesPositive(board, square);
+    case 6: return MarkKingPlain(board, square, +1);
+    case -1: return MarkPawnMovesNegative(board, past, square);
+    case -2: return MarkKnightMovesNegative(board, square);
+    case -3: return MarkBishopMovesNegative(board, square);
+    case -4: return MarkRookMovesNegative(board, square);
+    case -5: return MarkQueenMovesNegative(board, square);
+    case -6: return MarkKingPlain(board, square, -1);
+    default: return 0;
+    }
+}
+
+// Lets every piece of the enemy side mark on work, scanning 11..88. With a watched cell it
+// stops as soon as that cell holds a mark: enemy marks never overwrite each other, so the
+// cell cannot be cleared again and the rest of the scan cannot change the answer.
+static inline void MarkEnemies(int32_t* work, const int32_t* past, int32_t enemySign,
+                               SquareIndex watched) {
+    for (int32_t row = 1; row <= 8; ++row)
+        for (SquareIndex s = row * 10 + 1; s <= row * 10 + 8; ++s) {
+            const int32_t value = work[s];
+            if (!IsSidePiece(value, enemySign)) continue;
+            if (MarkPlain(work, past, s, value) && watched >= 0 && work[watched] * enemySign >= 10)
+                return;
+        }
+}
+
+static inline bool WingMayCastle(const int32_t* board, const CastlingWing& wing, int32_t sign,
+                                 int32_t noCastle, int32_t inCheck) {
+    if (noCastle != 0 || inCheck != 0) return false;
+    if (board[wing.RookCorner] != sign * PIECE_ROOK) return false;
+    for (int32_t i = 0; i < wing.FreeCount; ++i)
+        if (board[wing.MustBeFree[i]] != EMPTY) return false;
+    return true;
+}
+
+static inline bool WingIsUnattacked(const int32_t* work, const CastlingWing& wing) {
+    for (int32_t i = 0; i < wing.FreeCount; ++i)
+        if (work[wing.MustBeFree[i]] != EMPTY) return false;
+    return true;
+}
+
+// Which castling destinations the king has: the wing's squares must be free in the Board and
+// unmarked once every enemy piece has marked on a copy of it. Marks never write 0, so a square
+// that is not free on entry cannot read 0 afterwards; the enemy scan runs only when a wing may pass.
+// Writes the destinations into castleTo and returns how many (0 to 2, long first).
+static int32_t FindCastling(const int32_t* board, const int32_t* past, const PositionFlags* flags,
+                            int32_t sign, SquareIndex castleTo[2]) {
+    if (!flags) return 0;
+    const CastlingWing& longWing = sign > 0 ? CASTLE_LONG_POSITIVE : CASTLE_LONG_NEGATIVE;
+    const CastlingWing& shortWing = sign > 0 ? CASTLE_SHORT_POSITIVE : CASTLE_SHORT_NEGATIVE;
+    const int32_t inCheck = sign > 0 ? flags->PositiveInCheck : flags->NegativeInCheck;
+    bool mayLong = WingMayCastle(board, longWing, sign,
+                                 sign > 0 ? flags->NoCastleLongPositive : flags->NoCastleLongNegative,
+                                 inCheck);
+    bool mayShort = WingMayCastle(board, shortWing, sign,
+                                  sign > 0 ? flags->NoCastleShortPositive : flags->NoCastleShortNegative,
+                                  inCheck);
+    if (!mayLong && !mayShort) return 0;
+    Board work;
+    CopyBoard(work, board);
+    MarkEnemies(work, past, -sign, -1);
+    int32_t count = 0;
+    if (mayLong && WingIsUnattacked(work, longWing)) castleTo[count++] = longWing.Destination;
+    if (mayShort && WingIsUnattacked(work, shortWing)) castleTo[count++] = shortWing.Destination;
+    return count;
+}
+
+// Safe steps: the king is put on each destination of a copy taken on entry and kept only
+// where no enemy mark reaches it. The marks are written after all eight trials, which reads
+// the same as trials on a copy of the entry Board. Marking never writes a border cell, so
+// after the first trial only the 64 playable cells need restoring.
+static uint8_t MarkKingSafe(int32_t* board, const int32_t* past, SquareIndex square,
+                            const PositionFlags* flags, int32_t sign) {
+    const int32_t king = sign * PIECE_KING;
+    SquareIndex safe[8];
+    int32_t safeCount = 0;
+    Board work;
+    bool workReady = false;
+    for (int32_t i = 0; i < 8; ++i) {
+        const SquareIndex t = square + KING_STEPS[i];
+        const bool enters = KingMayEnter(board[t], sign);
+        // Without the king on it, t keeps the king's code only if it held it already.
+        if (!enters && board[t] != king) continue;
+        if (workReady) CopyPlayableCells(work, board);
+        else CopyBoard(work, board);
+        workReady = true;
+        if (enters) {
+            work[square] = EMPTY;
+            work[t] = king;
+        }
+        MarkEnemies(work, past, -sign, t);
+        if (work[t] == king) safe[safeCount++] = t;
+    }
+    SquareIndex castleTo[2];
+    const int32_t castleCount = FindCastling(board, past, flags, sign, castleTo);
+    // Steps first, castling last: a castling mark wins on a square both would mark.
+    for (int32_t i = 0; i < safeCount; ++i) board[safe[i]] = sign * MARK_KING;
+    for (int32_t i = 0; i < castleCount; ++i) board[castleTo[i]] = sign * MARK_CASTLE;
+    return (safeCount > 0 || castleCount > 0) ? 1 : 0;
+}
+
+uint8_t MarkKingMovesPositive(int32_t* board, const int32_t* past, SquareIndex square,
+                              const PositionFlags* flags, int32_t mode) {
+    if (mode == KING_MARK_SAFE) return MarkKingSafe(board, past, square, flags, +1);
+    return MarkKingPlain(board, square, +1);
+}
+
+uint8_t MarkKingMovesNegative(int32_t* board, const int32_t* past, SquareIndex square,
+                              const PositionFlags* flags, int32_t mode) {
+    if (mode == KING_MARK_SAFE) return MarkKingSafe(board, past, square, flags, -1);
+    return MarkKingPlain(board, square, -1);
+}
+
+uint8_t MarkPieceMoves(int32_t* board, const int32_t* past, SquareIndex square, PieceCode piece,
+                       const PositionFlags* flags, int32_t kingMode) {
+    if (piece == PIECE_KING) return MarkKingMovesPositive(board, past, square, flags, kingMode);
+    if (piece == -PIECE_KING) return MarkKingMovesNegative(board, past, square, flags, kingMode);
+    return MarkPlain(board, past, square, piece);
+}
+
+// Each enemy piece marks on a clean copy of Current; the first whose marks reach the
+// king's cell answers yes. Only playable cells are ever marked, so restoring them is enough.
+uint8_t IsKingAttacked(int32_t which, const BoardSet* set) {
+    const int32_t sign = which == 1 ? +1 : -1;
+    const SquareIndex k = FindPiece(set->Current, sign * PIECE_KING);
+    if (k < 0) return 0;
+    Board work;
+    CopyBoard(work, set->Current);
+    for (int32_t row = 1; row <= 8; ++row)
+        for (SquareIndex s = row * 10 + 1; s <= row * 10 + 8; ++s) {
+            const int32_t value = work[s];
+            if (!IsSidePiece(value, -sign)) continue;
+            const int32_t* past = value > 0 ? set->PositivePast : set->NegativePast;
+            if (!MarkPlain(work, past, s, value)) continue;
+            if (work[k] >= 10 || work[k] <= -10) return 1;
+            CopyPlayableCells(work, set->Current);
+        }
+    return 0;
+}
