@@ -1,0 +1,131 @@
+// The SDL devices on a display of their own: a virtual joystick read through StartInput,
+// and both devices going unreadable while another window has the focus.
+#include <SDL.h>
+
+#include "input_test_support.h"
+
+namespace {
+
+class InputSdl : public TempDirectoryTest {
+protected:
+    void SetUp() override {
+        TempDirectoryTest::SetUp();
+        ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO | SDL_INIT_JOYSTICK), 0) << SDL_GetError();
+        Window = SDL_CreateWindow("input test", 0, 0, 200, 150, SDL_WINDOW_SHOWN);
+        ASSERT_NE(Window, nullptr) << SDL_GetError();
+        ASSERT_TRUE(WaitForFocus(Window, true));
+    }
+    void TearDown() override {
+        StopInput();
+        if (VirtualIndex >= 0) SDL_JoystickDetachVirtual(VirtualIndex);
+        if (Other) SDL_DestroyWindow(Other);
+        if (Window) SDL_DestroyWindow(Window);
+        SDL_Quit();
+        TempDirectoryTest::TearDown();
+    }
+    // Gives the focus to one of the windows (there is no window manager to do it) and
+    // pumps events as the main loop does until the game window has or lacks it.
+    bool WaitForFocus(SDL_Window* focus, bool focused) {
+        for (int turn = 0; turn < 400; ++turn) {
+            if (turn % 20 == 5) SDL_SetWindowInputFocus(focus);
+            SDL_PumpEvents();
+            SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+            if (((SDL_GetWindowFlags(Window) & SDL_WINDOW_INPUT_FOCUS) != 0) == focused) return true;
+            SDL_Delay(10);
+        }
+        return false;
+    }
+    void AttachJoystick() {
+        VirtualIndex = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, 2, 12, 0);
+        ASSERT_GE(VirtualIndex, 0) << SDL_GetError();
+    }
+    SDL_Joystick* OpenVirtual() { return SDL_JoystickOpen(VirtualIndex); }
+    // Moves the focus to a second window (or back), as the window system does.
+    void FocusOther(bool other) {
+        if (!Other) Other = SDL_CreateWindow("other", 300, 0, 100, 100, SDL_WINDOW_SHOWN);
+        ASSERT_NE(Other, nullptr);
+        ASSERT_TRUE(WaitForFocus(other ? Other : Window, !other));
+    }
+    SDL_Window* Window = nullptr;
+    SDL_Window* Other = nullptr;
+    int VirtualIndex = -1;
+};
+
+TEST_F(InputSdl, AxisScalingIsLinearOverTheWholeRange) {
+    const struct { int16_t Raw; int32_t Scaled; } cases[] = {
+        {-32768, -1000}, {32767, 1000}, {0, 0}, {-1, 0}, {16384, 500}, {-16384, -500},
+        {16000, 488}, {-16000, -488},
+    };
+    for (const auto& axis : cases) EXPECT_EQ(ScaleJoystickAxis(axis.Raw), axis.Scaled) << axis.Raw;
+}
+
+TEST_F(InputSdl, WithoutAJoystickTheKeyboardIsRead) {
+    ASSERT_EQ(SDL_NumJoysticks(), 0) << "a real joystick is attached";
+    ASSERT_TRUE(StartInput(Window));
+    EXPECT_EQ(InputMode, INPUT_KEYBOARD);
+    EXPECT_EQ(ButtonMap[0], 30);  // "Config.ini" written and read for the keyboard
+    PollInput();
+    EXPECT_EQ(GetButtonState().Held, 0);
+}
+
+TEST_F(InputSdl, NoWindowNoInput) {
+    EXPECT_FALSE(StartInput(nullptr));
+}
+
+TEST_F(InputSdl, VirtualJoystickAxesAndButtons) {
+    AttachJoystick();
+    ASSERT_TRUE(StartInput(Window));
+    ASSERT_EQ(InputMode, INPUT_JOYSTICK);
+    EXPECT_EQ(ButtonMap[3], 16);  // the joystick lines of the new "Config.ini"
+    SDL_Joystick* joystick = OpenVirtual();
+    ASSERT_NE(joystick, nullptr);
+
+    const struct { int16_t X, Y; ButtonMask Held; } axes[] = {
+        {0, -32768, BUTTON_UP}, {0, 32767, BUTTON_DOWN}, {-32768, 0, BUTTON_LEFT},
+        {32767, 0, BUTTON_RIGHT}, {16000, -16000, 0}, {-16384, 16384, BUTTON_LEFT | BUTTON_DOWN},
+        {0, 0, 0},
+    };
+    for (const auto& axis : axes) {
+        SDL_JoystickSetVirtualAxis(joystick, 0, axis.X);
+        SDL_JoystickSetVirtualAxis(joystick, 1, axis.Y);
+        PollInput();
+        EXPECT_EQ(GetButtonState().Held, axis.Held) << axis.X << ", " << axis.Y;
+    }
+    const struct { int Button; ButtonMask Held; } buttons[] = {
+        {0, BUTTON_HELP1}, {3, BUTTON_DECISION}, {9, BUTTON_UNDECIDED}, {10, 0}, {11, 0},
+    };
+    for (const auto& button : buttons) {
+        SDL_JoystickSetVirtualButton(joystick, button.Button, SDL_PRESSED);
+        PollInput();
+        EXPECT_EQ(GetButtonState().Held, button.Held) << "button " << button.Button;
+        EXPECT_EQ(GetButtonState().Pressed, button.Held) << "button " << button.Button;
+        SDL_JoystickSetVirtualButton(joystick, button.Button, SDL_RELEASED);
+    }
+    SDL_JoystickClose(joystick);
+}
+
+TEST_F(InputSdl, JoystickButtonHeldThroughTheBackgroundIsPressedOnReturn) {
+    AttachJoystick();
+    ASSERT_TRUE(StartInput(Window));
+    SDL_Joystick* joystick = OpenVirtual();
+    ASSERT_NE(joystick, nullptr);
+    SDL_JoystickSetVirtualButton(joystick, 3, SDL_PRESSED);
+    PollInput();
+    EXPECT_EQ(GetButtonState().Held, BUTTON_DECISION);
+
+    FocusOther(true);
+    SDL_JoystickSetVirtualButton(joystick, 3, SDL_RELEASED);
+    PollInput();
+    EXPECT_EQ(GetButtonState().Held, 0);
+    SDL_JoystickSetVirtualButton(joystick, 2, SDL_PRESSED);  // pressed while in the background
+    PollInput();
+    EXPECT_EQ(GetButtonState().Held, 0);
+
+    FocusOther(false);
+    PollInput();
+    EXPECT_EQ(GetButtonState().Held, BUTTON_CANCEL);
+    EXPECT_EQ(GetButtonState().Pressed, BUTTON_CANCEL);
+    SDL_JoystickClose(joystick);
+}
+
+}  // namespace

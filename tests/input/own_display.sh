@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Runs a command on an X server of its own, so no other test's window can take its focus.
+set -euo pipefail
+dir=$(mktemp -d)
+trap 'kill "$server" 2>/dev/null || true; wait "$server" 2>/dev/null || true; rm -rf "$dir"' EXIT
+Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp 3>"$dir/display" 2>"$dir/server.log" &
+server=$!
+for _ in $(seq 100); do
+  [ -s "$dir/display" ] && break
+  kill -0 "$server" 2>/dev/null || { cat "$dir/server.log" >&2; exit 1; }
+  sleep 0.05
+done
+[ -s "$dir/display" ] || { echo "the X server did not start" >&2; exit 1; }
+export DISPLAY=":$(head -n1 "$dir/display")"
+"$@"
