@@ -73,15 +73,23 @@ inline FixtureChunk DataChunk(const Bytes& samples) { return {"data", samples}; 
 template <typename Wave>
 Bytes MonoSamples(double seconds, Wave wave, uint32_t rate = 44100) {
     Bytes out;
-    size_t count = size_t(seconds * rate);
+    size_t count = size_t(seconds * rate + 0.5);
     for (size_t i = 0; i < count; ++i) {
         double value = wave(double(i) / rate);
-        PutU16(&out, uint16_t(int16_t(std::lround(value * 30000.0))));
+        PutU16(&out, uint16_t(int16_t(std::lround(value * 32767.0))));
     }
     return out;
 }
 
-inline double Tone(double t) { return std::sin(2.0 * 3.14159265358979 * 440.0 * t); }
+// A 440 Hz tone at half of full scale, well clear of any output limiting.
+inline double Tone(double t) { return 0.5 * std::sin(2.0 * 3.14159265358979 * 440.0 * t); }
+
+// A mono 16-bit 44.1 kHz file of the tone, with only its first `toneSeconds` sounding.
+inline Bytes ToneFile(double seconds, double toneSeconds) {
+    return RiffFile({PcmFormat(), DataChunk(MonoSamples(seconds, [&](double t) {
+                         return t < toneSeconds ? Tone(t) : 0.0;
+                     }))});
+}
 
 inline bool WriteFixture(const std::string& path, const Bytes& bytes) {
     std::FILE* file = std::fopen(path.c_str(), "wb");
