@@ -1,8 +1,10 @@
 // The SDL devices on a display of their own: a virtual joystick read through StartInput,
-// and both devices going unreadable while another window has the focus.
+// read only while the game window has the focus.
 #include <SDL.h>
 
 #include "input_test_support.h"
+
+bool MoveFocusToRootWindow();
 
 namespace {
 
@@ -13,21 +15,20 @@ protected:
         ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO | SDL_INIT_JOYSTICK), 0) << SDL_GetError();
         Window = SDL_CreateWindow("input test", 0, 0, 200, 150, SDL_WINDOW_SHOWN);
         ASSERT_NE(Window, nullptr) << SDL_GetError();
-        ASSERT_TRUE(WaitForFocus(Window, true));
+        ASSERT_TRUE(WaitForFocus(true));
     }
     void TearDown() override {
         StopInput();
         if (VirtualIndex >= 0) SDL_JoystickDetachVirtual(VirtualIndex);
-        if (Other) SDL_DestroyWindow(Other);
         if (Window) SDL_DestroyWindow(Window);
         SDL_Quit();
         TempDirectoryTest::TearDown();
     }
-    // Gives the focus to one of the windows (there is no window manager to do it) and
-    // pumps events as the main loop does until the game window has or lacks it.
-    bool WaitForFocus(SDL_Window* focus, bool focused) {
+    // Pumps events as the main loop does until the game window has or lacks the focus;
+    // with no window manager to give it, the window asks for the focus itself.
+    bool WaitForFocus(bool focused) {
         for (int turn = 0; turn < 400; ++turn) {
-            if (turn % 20 == 5) SDL_SetWindowInputFocus(focus);
+            if (focused && turn % 20 == 5) SDL_SetWindowInputFocus(Window);
             SDL_PumpEvents();
             SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
             if (((SDL_GetWindowFlags(Window) & SDL_WINDOW_INPUT_FOCUS) != 0) == focused) return true;
@@ -40,14 +41,15 @@ protected:
         ASSERT_GE(VirtualIndex, 0) << SDL_GetError();
     }
     SDL_Joystick* OpenVirtual() { return SDL_JoystickOpen(VirtualIndex); }
-    // Moves the focus to a second window (or back), as the window system does.
-    void FocusOther(bool other) {
-        if (!Other) Other = SDL_CreateWindow("other", 300, 0, 100, 100, SDL_WINDOW_SHOWN);
-        ASSERT_NE(Other, nullptr);
-        ASSERT_TRUE(WaitForFocus(other ? Other : Window, !other));
+    // Moves the focus away from every window of the program (to the root window), or
+    // back to the game window, as the window system does when the player switches.
+    void FocusElsewhere(bool elsewhere) {
+        if (elsewhere) {
+            ASSERT_TRUE(MoveFocusToRootWindow());
+        }
+        ASSERT_TRUE(WaitForFocus(!elsewhere));
     }
     SDL_Window* Window = nullptr;
-    SDL_Window* Other = nullptr;
     int VirtualIndex = -1;
 };
 
@@ -113,7 +115,7 @@ TEST_F(InputSdl, JoystickButtonHeldThroughTheBackgroundIsPressedOnReturn) {
     PollInput();
     EXPECT_EQ(GetButtonState().Held, BUTTON_DECISION);
 
-    FocusOther(true);
+    FocusElsewhere(true);
     SDL_JoystickSetVirtualButton(joystick, 3, SDL_RELEASED);
     PollInput();
     EXPECT_EQ(GetButtonState().Held, 0);
@@ -121,7 +123,7 @@ TEST_F(InputSdl, JoystickButtonHeldThroughTheBackgroundIsPressedOnReturn) {
     PollInput();
     EXPECT_EQ(GetButtonState().Held, 0);
 
-    FocusOther(false);
+    FocusElsewhere(false);
     PollInput();
     EXPECT_EQ(GetButtonState().Held, BUTTON_CANCEL);
     EXPECT_EQ(GetButtonState().Pressed, BUTTON_CANCEL);
