@@ -22,7 +22,7 @@ inline void PutU32(Bytes* out, uint32_t value) {
 }
 
 inline void PutId(Bytes* out, const char* id) {
-    out->insert(out->end(), id, id + 4);
+    for (int i = 0; i < 4; ++i) out->push_back(uint8_t(id[i]));
 }
 
 // One chunk; `declared` stands in the header instead of the true size when it is set.
