@@ -165,4 +165,21 @@ TEST_F(SoundCapture, PlacedSoundsPanAndFallOffWithDistance) {
     EXPECT_LT(bursts[1 + BEHIND_AT_2].Rms(), 0.9 * bursts[1 + AHEAD_AT_2].Rms());
 }
 
+// A stereo recording loaded as a 3D sound is placed as one point, not played unplaced.
+TEST_F(SoundCapture, StereoSoundsArePlacedToo) {
+    Bytes samples;
+    for (size_t i = 0; i < 8820; ++i) {
+        int16_t value = int16_t(std::lround(Tone(i / 44100.0) * 32767.0));
+        PutU16(&samples, uint16_t(value));
+        PutU16(&samples, uint16_t(value));
+    }
+    Load(SOUND_3D, 4, RiffFile({PcmFormat(2), DataChunk(samples)}));
+    SoundSetPosition(4, 3, 0, 0);
+    PlayMenuSound(4);
+    SleepMs(350);
+    std::vector<Burst> bursts = Recorded();
+    ASSERT_EQ(bursts.size(), 1u);
+    EXPECT_GT(bursts[0].RmsRight, 4.0 * bursts[0].RmsLeft);
+}
+
 }  // namespace
