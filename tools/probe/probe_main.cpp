@@ -1,0 +1,24 @@
+// The probe's main loop: reads command lines until "quit" or the end of input.
+#include <cstdio>
+#include <iostream>
+
+#include "tools/probe/probe.h"
+
+ProbeState Probe;
+
+int main() {
+    SetStartPosition(&Probe.Set);
+    Probe.Flags = PositionFlags{};
+    LoadMarkBoard(Probe.Set.Current);
+    std::string line, answer;
+    while (std::getline(std::cin, line)) {
+        const bool goOn = RunProbeLine(line, &answer);
+        if (!answer.empty()) {
+            std::fputs(answer.c_str(), stdout);
+            std::fputc('\n', stdout);
+            std::fflush(stdout);
+        }
+        if (!goOn) break;
+    }
+    return 0;
+}

@@ -1,0 +1,144 @@
+// The probe's commands on the rules: positions, marks, the check test, the random move and
+// the player's move played as the match plays it.
+#include <cerrno>
+#include <cstdlib>
+
+#include "tools/probe/probe.h"
+
+// Puts the match's scratch board back to the position, as between moves in the match.
+static void ResetMarkBoard() {
+    LoadMarkBoard(Probe.Set.Current);
+}
+
+std::string ProbeStartpos(const ProbeArgs& args) {
+    if (!args.empty()) return ProbeError("startpos takes no arguments");
+    SetStartPosition(&Probe.Set);
+    Probe.Flags = PositionFlags{};
+    ResetMarkBoard();
+    return "ok";
+}
+
+std::string ProbePosition(const ProbeArgs& args) {
+    BoardSet set;
+    PositionFlags flags;
+    if (!ParseProbePosition(args, 0, &set, &flags))
+        return ProbeError("position needs 198 integers, cells -6..6");
+    Probe.Set = set;
+    Probe.Flags = flags;
+    ResetMarkBoard();
+    return "ok";
+}
+
+std::string ProbeShow(const ProbeArgs& args) {
+    if (!args.empty()) return ProbeError("show takes no arguments");
+    return "position " + FormatProbePosition(Probe.Set, Probe.Flags);
+}
+
+std::string ProbeMark(const ProbeArgs& args) {
+    SquareIndex square;
+    if (args.size() != 1 || !ParseProbeSquare(args[0], &square))
+        return ProbeError("mark needs one square 11..88");
+    ResetMarkBoard();
+    const uint8_t result = MarkMovesFromSquare(square, &Probe.Set, &Probe.Flags);
+    std::string answer = "mark " + std::to_string(result) + ' ' + FormatProbeCells(MarkBoard);
+    ResetMarkBoard();
+    return answer;
+}
+
+std::string ProbeMarkop(const ProbeArgs& args) {
+    int32_t op, mode = KING_MARK_SAFE;
+    SquareIndex square;
+    if (args.size() < 2 || args.size() > 3 || !ParseProbeInt(args[0], &op) || op == 0 || op < -6 ||
+        op > 6 || !ParseProbeSquare(args[1], &square) ||
+        (args.size() == 3 && !ParseProbeInt(args[2], &mode)))
+        return ProbeError("markop needs a piece code -6..-1 or 1..6, a square and an optional mode");
+    Board board;
+    CopyBoard(board, Probe.Set.Current);
+    // Pawns read their own side's past layer, kings hand the enemy's to the enemy pawns.
+    const bool king = op == PIECE_KING || op == -PIECE_KING;
+    const bool positivePast = king ? op < 0 : op > 0;
+    const int32_t* past = positivePast ? Probe.Set.PositivePast : Probe.Set.NegativePast;
+    const uint8_t result = MarkPieceMoves(board, past, square, op, &Probe.Flags, mode);
+    return "markop " + std::to_string(result) + ' ' + FormatProbeCells(board);
+}
+
+std::string ProbeAttacked(const ProbeArgs& args) {
+    if (args.size() != 1 || (args[0] != "0" && args[0] != "1"))
+        return ProbeError("attacked needs 1 (the positive king) or 0 (the negative king)");
+    return "attacked " + std::to_string(IsKingAttacked(args[0] == "1" ? 1 : 0, &Probe.Set));
+}
+
+static bool ParseSeed(const std::string& text, unsigned* seed) {
+    if (text.empty() || text[0] == '-' || text[0] == '+') return false;
+    char* end = nullptr;
+    errno = 0;
+    const unsigned long long parsed = std::strtoull(text.c_str(), &end, 10);
+    if (errno != 0 || *end != '\0' || parsed > 0xFFFFFFFFull) return false;
+    *seed = unsigned(parsed);
+    return true;
+}
+
+std::string ProbeRandom(const ProbeArgs& args) {
+    unsigned seed;
+    if (args.size() != 1 || !ParseSeed(args[0], &seed))
+        return ProbeError("random needs a seed 0..4294967295");
+    srand(seed);
+    BoardSet set = Probe.Set;
+    PositionFlags flags = Probe.Flags;
+    LoadMarkBoard(set.Current);
+    const bool moved = MakeRandomPlayerMove(&set, &flags);
+    const std::string answer =
+        moved ? "random " + std::to_string(MoveFrom) + ' ' + std::to_string(MoveTo) : "random none";
+    ResetMarkBoard();
+    return answer;
+}
+
+// Lands the begun move as the animation does: the piece on its square, an animated
+// castling's rook on its new square.
+static void LandPlayerMove() {
+    int32_t* current = Probe.Set.Current;
+    current[MoveTo] = MovingPiece;
+    if (MoveKind == MOVE_CASTLE) {
+        if (MoveTo == 17) current[16] = PIECE_ROOK;
+        if (MoveTo == 13) current[14] = PIECE_ROOK;
+    }
+    LoadMarkBoard(current);
+}
+
+static bool KingIsGone() {
+    return FindPiece(Probe.Set.Current, PIECE_KING) < 0 || FindPiece(Probe.Set.Current, -PIECE_KING) < 0;
+}
+
+std::string ProbeMove(const ProbeArgs& args) {
+    SquareIndex from, to;
+    int32_t choice = PIECE_QUEEN;
+    if (args.size() < 2 || args.size() > 3 || !ParseProbeSquare(args[0], &from) ||
+        !ParseProbeSquare(args[1], &to) ||
+        (args.size() == 3 && (!ParseProbeInt(args[2], &choice) || choice < 2 || choice > 5)))
+        return ProbeError("move needs two squares and an optional promotion piece 2..5");
+    ResetMarkBoard();
+    if (Probe.Set.Current[from] <= 0 || !MarkMovesFromSquare(from, &Probe.Set, &Probe.Flags) ||
+        MarkBoard[to] < 10) {
+        ResetMarkBoard();
+        return ProbeError("move not allowed");
+    }
+    BeginPlayerMove(Probe.Set.Current, to, &Probe.Flags);
+    CopyBoard(Probe.Set.PositivePast, Probe.Set.Current);
+    LandPlayerMove();
+    const int32_t promotion = ResolvePromotion(Probe.Set.Current);
+    if (promotion == 2) {
+        Probe.Set.Current[MoveTo] = choice;
+        LoadMarkBoard(Probe.Set.Current);
+    }
+    const bool over = KingIsGone();
+    const int32_t kind = MoveKind, captured = CapturedPiece;
+    if (!over) {
+        // The match clears both check fields before the finish sets the one the move gives.
+        Probe.Flags.NegativeInCheck = 0;
+        Probe.Flags.PositiveInCheck = 0;
+        int32_t side = 1;
+        FinishMove(&side, 1, &Probe.Set, &Probe.Flags);
+    }
+    return "move " + std::to_string(kind) + ' ' + std::to_string(captured) + ' ' +
+           std::to_string(promotion) + ' ' + std::to_string(over ? 1 : 0);
+}
