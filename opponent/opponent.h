@@ -31,3 +31,5 @@ int32_t EvaluatePosition(int32_t view, const BoardSet* set, const PositionFlags*
 // The root list of the last ChooseComputerMove, in the order found (for tools and tests).
 int32_t GetRootMoveCount();
 const RootMove* GetRootMoves();
+// The index of the chosen entry in that list, -1 when there was no move.
+int32_t GetBestRootIndex();

@@ -1,0 +1,174 @@
+// One ply of a line: the side to move tries every marked move, plays the one whose gain and
+// evaluation add up highest, and hands the position to the other side.
+#include "opponent/opponent.h"
+#include "opponent/quick_marking.h"
+#include "opponent/search_internal.h"
+
+#include <cstdlib>
+
+static constexpr int32_t GAIN_KING_IN_LINE = 3000;
+
+// What differs between the sides when a move is carried out.
+struct SideRules {
+    SquareIndex LongCorner, ShortCorner;
+    SquareIndex LongCastle, ShortCastle;  // the king's destinations
+    SquareIndex LongRookTo, ShortRookTo;
+    int32_t PromotionRow;
+};
+static constexpr SideRules NEGATIVE_RULES = {81, 88, 83, 87, 84, 86, 1};
+static constexpr SideRules POSITIVE_RULES = {11, 18, 13, 17, 14, 16, 8};
+
+static inline const SideRules& RulesOf(int32_t sign) {
+    return sign > 0 ? POSITIVE_RULES : NEGATIVE_RULES;
+}
+
+static inline void KeepCastlingFields(const int32_t* board, PositionFlags* flags, int32_t sign,
+                                      SquareIndex from) {
+    const SideRules& side = RulesOf(sign);
+    int32_t& noLong = sign > 0 ? flags->NoCastleLongPositive : flags->NoCastleLongNegative;
+    int32_t& noShort = sign > 0 ? flags->NoCastleShortPositive : flags->NoCastleShortNegative;
+    if (board[from] == sign * PIECE_KING) noLong = noShort = 1;
+    if (board[from] == sign * PIECE_ROOK) {
+        if (from == side.LongCorner) noLong = 1;
+        if (from == side.ShortCorner) noShort = 1;
+    }
+}
+
+void ApplyMove(int32_t* board, PositionFlags* flags, int32_t sign, SquareIndex from,
+               SquareIndex to, const MoveGains& gains, int32_t depth, AppliedMove* move) {
+    const SideRules& side = RulesOf(sign);
+    move->Changed[0] = from;
+    move->Changed[1] = to;
+    move->ChangedCount = 2;
+    move->Promoted = false;
+    move->Gain = 0;
+    KeepCastlingFields(board, flags, sign, from);
+    const int32_t target = board[to] * sign;
+    if (target < 0) {  // an enemy piece; the border never stands on a destination
+        move->Kind = MOVE_CAPTURE;
+        move->Gain += gains.Capture * depth;
+    }
+    board[to] = board[from];
+    board[from] = EMPTY;
+    if (move->Kind == MOVE_EN_PASSANT) {
+        move->Gain += gains.EnPassant * depth;
+        const SquareIndex taken = to - sign * 10;
+        board[taken] = EMPTY;
+        move->Changed[move->ChangedCount++] = taken;
+    } else if (move->Kind == MOVE_CASTLE) {
+        move->Gain += gains.Castle * depth;
+        const bool isLong = to == side.LongCastle;
+        const SquareIndex rookFrom = isLong ? side.LongCorner : side.ShortCorner;
+        const SquareIndex rookTo = isLong ? side.LongRookTo : side.ShortRookTo;
+        board[rookFrom] = EMPTY;
+        board[rookTo] = sign * PIECE_ROOK;
+        move->Changed[move->ChangedCount++] = rookFrom;
+        move->Changed[move->ChangedCount++] = rookTo;
+    }
+    if (SquareRow(to) == side.PromotionRow && board[to] == sign * PIECE_PAWN) {
+        move->Gain += gains.Promotion * depth;
+        board[to] = sign * (2 + std::rand() % 4);
+        move->Promoted = true;
+    }
+}
+
+void UndoMove(int32_t* board, const int32_t* before, const AppliedMove& move) {
+    for (int32_t i = 0; i < move.ChangedCount; ++i) board[move.Changed[i]] = before[move.Changed[i]];
+}
+
+// The side's move chosen in a ply, with what its trial found.
+struct PlyChoice {
+    SquareIndex From, To;
+    int32_t Kind, Score;
+    int32_t Evaluation;
+};
+
+static inline void ReplaceSquare(SquareIndex* pieces, int32_t count, SquareIndex from,
+                                 SquareIndex to) {
+    for (int32_t i = 0; i < count; ++i)
+        if (pieces[i] == from) pieces[i] = to;
+}
+
+static inline int32_t& EnemyInCheck(PositionFlags* flags, int32_t sign) {
+    return sign > 0 ? flags->NegativeInCheck : flags->PositiveInCheck;
+}
+
+// Tries every marked move of the side on a copy of the given position and returns the best.
+static PlyChoice ChooseLineMove(int32_t sign, const BoardSet* set, const PositionFlags* flags,
+                                int32_t depth, int32_t* work) {
+    const int32_t* given = set->Current;
+    const int32_t* ownPast = sign > 0 ? set->PositivePast : set->NegativePast;
+    const int32_t* enemyPast = sign > 0 ? set->NegativePast : set->PositivePast;
+    const SquareIndex enemyKing = FindPiece(given, -sign * PIECE_KING);
+    SquareIndex pieces[64];
+    const int32_t count = ListSidePieces(given, sign, pieces);
+    const int32_t kingMode = count == 1 ? KING_MARK_PLAIN : KING_MARK_SAFE;
+    PlyChoice best = {-1, -1, -1, -1, 0};
+    for (int32_t i = 0; i < count; ++i) {
+        const SquareIndex from = pieces[i];
+        const PieceTargets targets =
+            FindPieceTargets(work, ownPast, enemyPast, from, flags, kingMode);
+        const int32_t specialKind = work[from] * sign == PIECE_PAWN ? MOVE_EN_PASSANT : MOVE_CASTLE;
+        for (uint64_t bits = targets.All; bits != 0; bits &= bits - 1) {
+            const SquareIndex to = LowestSquare(bits);
+            PositionFlags trial = *flags;
+            AppliedMove move;
+            move.Kind = (targets.Special & TABLES.Bit[to]) ? specialKind : MOVE_QUIET;
+            ApplyMove(work, &trial, sign, from, to, TRIAL_GAINS, depth, &move);
+            const int32_t gain = move.Gain + (to == enemyKing ? GAIN_KING_IN_LINE : 0);
+            const SquareIndex kingNow = to == enemyKing ? FindPiece(work, -sign * PIECE_KING)
+                                                        : enemyKing;
+            EnemyInCheck(&trial, sign) = IsKingAttackedQuick(work, -sign, kingNow);
+            pieces[i] = to;
+            if (move.Kind == MOVE_CASTLE) ReplaceSquare(pieces, count, move.Changed[2], move.Changed[3]);
+            const int32_t e =
+                EvaluateSide(work, given, enemyPast, &trial, kingNow, pieces, count);
+            if (move.Kind == MOVE_CASTLE) ReplaceSquare(pieces, count, move.Changed[3], move.Changed[2]);
+            pieces[i] = from;
+            if (gain + e > best.Score) best = {from, to, move.Kind, gain + e, e};
+            UndoMove(work, given, move);
+        }
+    }
+    return best;
+}
+
+// One ply for the side of the sign; see SimulatePositivePly and SimulateNegativePly.
+static void SimulatePly(int32_t sign, const BoardSet* set, const PositionFlags* flags) {
+    if (SearchDepth == 0) return;
+    const int32_t depth = --SearchDepth;
+    BoardSet next;
+    CopyBoard(next.Current, set->Current);
+    PlyChoice best = ChooseLineMove(sign, set, flags, depth, next.Current);
+    if (best.From < 0) return;  // no marked move: the line ends here
+    int32_t* ownPast = sign > 0 ? next.PositivePast : next.NegativePast;
+    int32_t* enemyPast = sign > 0 ? next.NegativePast : next.PositivePast;
+    CopyBoard(ownPast, sign > 0 ? set->PositivePast : set->NegativePast);
+    CopyPlayableCells(ownPast, set->Current);
+    CopyBoard(enemyPast, sign > 0 ? set->NegativePast : set->PositivePast);
+    PositionFlags played = *flags;
+    AppliedMove move;
+    move.Kind = best.Kind;
+    ApplyMove(next.Current, &played, sign, best.From, best.To, PLAY_GAINS, depth, &move);
+    best.Score += move.Gain;
+    const SquareIndex enemyKing = FindPiece(next.Current, -sign * PIECE_KING);
+    EnemyInCheck(&played, sign) = IsKingAttackedQuick(next.Current, -sign, enemyKing);
+    // Without a new promotion draw the position is the trial's, and so is its evaluation.
+    int32_t evaluation = best.Evaluation;
+    if (move.Promoted) {
+        SquareIndex pieces[64];
+        const int32_t count = ListSidePieces(next.Current, sign, pieces);
+        evaluation = EvaluateSide(next.Current, ownPast, enemyPast, &played, enemyKing, pieces,
+                                  count);
+    }
+    const int32_t contribution = best.Score - evaluation;
+    SimulatePly(-sign, &next, &played);
+    LineScore += sign > 0 ? -contribution : contribution;
+}
+
+void SimulatePositivePly(const BoardSet* set, const PositionFlags* flags) {
+    SimulatePly(1, set, flags);
+}
+
+void SimulateNegativePly(const BoardSet* set, const PositionFlags* flags) {
+    SimulatePly(-1, set, flags);
+}

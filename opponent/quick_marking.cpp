@@ -1,0 +1,320 @@
+// Exact quick forms of the rules' marking. Every answer equals what the rules' operations
+// would write on a clean copy; only the way of finding it is cheaper: no working copies, and
+// the king's safety test decides from the cells around the square whenever that is certain.
+#include "opponent/quick_marking.h"
+
+int64_t SafetyFallbackCount = 0;
+
+// ---- Tables ----------------------------------------------------------------------------
+
+static constexpr int32_t KING_STEPS[8] = {+9, +10, +11, +1, -9, -10, -11, -1};
+static constexpr int32_t BISHOP_RAYS[4] = {+9, +11, -11, -9};
+static constexpr int32_t ROOK_RAYS[4] = {+10, -10, -1, +1};
+
+// Castling of one side and wing: the cells that must read 0, the destination and the corner.
+struct CastlingWing {
+    SquareIndex MustBeFree[3];
+    int32_t FreeCount;
+    SquareIndex Destination;
+    SquareIndex RookCorner;
+};
+static constexpr CastlingWing CASTLE_WINGS[2][2] = {
+    {{{82, 83, 84}, 3, 83, 81}, {{86, 87, 0}, 2, 87, 88}},  // negative: long, short
+    {{{12, 13, 14}, 3, 13, 11}, {{16, 17, 0}, 2, 17, 18}},  // positive: long, short
+};
+
+// ---- Small tests -----------------------------------------------------------------------
+
+static inline bool IsEnemyValue(int32_t value, int32_t sign) {
+    return sign > 0 ? value < 0 : (value > 0 && value != OFF_BOARD);
+}
+
+static inline bool IsSidePiece(int32_t value, int32_t sign) {
+    return sign > 0 ? (value >= 1 && value <= 6) : (value <= -1 && value >= -6);
+}
+
+static inline bool KingMayEnter(int32_t value, int32_t sign) {
+    return sign > 0 ? value <= 0 : (value >= 0 && value != OFF_BOARD);
+}
+
+// ---- Pieces other than the king --------------------------------------------------------
+
+static inline void WalkRays(const int32_t* board, SquareIndex square, const int32_t* rays,
+                            int32_t sign, PieceTargets* targets) {
+    for (int32_t i = 0; i < 4; ++i) {
+        const int32_t step = rays[i];
+        for (SquareIndex t = square + step;; t += step) {
+            const int32_t value = board[t];
+            if (value == EMPTY) {
+                targets->All |= TABLES.Bit[t];
+                continue;
+            }
+            if (IsEnemyValue(value, sign)) {
+                targets->All |= TABLES.Bit[t];
+                targets->Captures |= TABLES.Bit[t];
+            }
+            break;  // the border, an own piece or a capture ends the ray
+        }
+    }
+}
+
+static inline void FindKnightTargets(const int32_t* board, SquareIndex square, int32_t sign,
+                                     PieceTargets* targets) {
+    for (int32_t i = 0; i < TABLES.KnightCount[square]; ++i) {
+        const SquareIndex t = TABLES.Knight[square][i];
+        const int32_t value = board[t];
+        if (sign > 0 ? value > 0 : value < 0) continue;
+        targets->All |= TABLES.Bit[t];
+        if (value != EMPTY) targets->Captures |= TABLES.Bit[t];
+    }
+}
+
+// Pawn moves of either side; forward is +10 for the positive side and -10 for the negative.
+static inline void FindPawnTargets(const int32_t* board, const int32_t* past, SquareIndex square,
+                                   int32_t sign, PieceTargets* targets) {
+    const int32_t forward = sign * 10, row = SquareRow(square);
+    const SquareIndex ahead = square + forward;
+    if (row == (sign > 0 ? 2 : 7) && board[ahead] == EMPTY && board[ahead + forward] == EMPTY)
+        targets->All |= TABLES.Bit[ahead + forward];
+    if (board[ahead] == EMPTY) targets->All |= TABLES.Bit[ahead];
+    for (int32_t side = -1; side <= 1; side += 2) {
+        const SquareIndex t = ahead + side;
+        if (IsEnemyValue(board[t], sign)) {
+            targets->All |= TABLES.Bit[t];
+            targets->Captures |= TABLES.Bit[t];
+        }
+    }
+    if (row != (sign > 0 ? 5 : 4)) return;
+    for (int32_t side = -1; side <= 1; side += 2) {
+        const SquareIndex beside = square + side, t = beside + forward;
+        if (board[beside] == -sign && past[beside + 2 * forward] == -sign && board[t] == EMPTY) {
+            targets->All |= TABLES.Bit[t];
+            targets->Special |= TABLES.Bit[t];
+        }
+    }
+}
+
+// ---- What the enemy marks --------------------------------------------------------------
+
+enum : int32_t { REACH_NONE = 0, REACH_MAYBE = 1, REACH_CERTAIN = 2 };
+
+// Whether the enemy pieces of the side, marking one after another on one copy of the board,
+// can reach cell x: a cell holding the side's king, or an empty castling cell on a back row.
+// Each enemy piece reaches at most the cells it marks on a clean copy, and knights, kings,
+// pawns and sliders next to x reach x whatever was marked before them; only a slider further
+// away can be stopped by an earlier piece's marks, which is the MAYBE case. On those cells a
+// pawn reaches x only by a capture or a single step: its double step and en passant lead to
+// the middle rows.
+static int32_t EnemyReach(const int32_t* board, SquareIndex x, int32_t sign) {
+    const int32_t enemy = -sign;
+    for (int32_t i = 0; i < TABLES.KnightCount[x]; ++i)
+        if (board[TABLES.Knight[x][i]] == enemy * PIECE_KNIGHT) return REACH_CERTAIN;
+    for (int32_t i = 0; i < 8; ++i)
+        if (board[x + KING_STEPS[i]] == enemy * PIECE_KING) return REACH_CERTAIN;
+    // An enemy pawn moves towards the side's back row: by -10 for negative pawns.
+    const int32_t back = enemy * 10;  // from x to the cell an enemy pawn steps from
+    if (board[x] != EMPTY) {
+        if (board[x - back - 1] == enemy || board[x - back + 1] == enemy) return REACH_CERTAIN;
+    } else {
+        if (board[x - back] == enemy) return REACH_CERTAIN;
+    }
+    int32_t reach = REACH_NONE;
+    for (int32_t i = 0; i < 8; ++i) {
+        const int32_t step = KING_STEPS[i];
+        const bool straight = step == 10 || step == -10 || step == 1 || step == -1;
+        SquareIndex t = x + step;
+        while (board[t] == EMPTY) t += step;
+        const int32_t value = board[t];
+        const bool slider = value == enemy * PIECE_QUEEN ||
+                            value == enemy * (straight ? PIECE_ROOK : PIECE_BISHOP);
+        if (!slider) continue;
+        if (t == x + step) return REACH_CERTAIN;
+        reach = REACH_MAYBE;
+    }
+    return reach;
+}
+
+static inline uint8_t MarkEnemyPiece(int32_t* work, const int32_t* enemyPast, SquareIndex s,
+                                     PieceCode piece) {
+    switch (piece) {
+    case 1: return MarkPawnMovesPositive(work, enemyPast, s);
+    case 2: return MarkKnightMovesPositive(work, s);
+    case 3: return MarkBishopMovesPositive(work, s);
+    case 4: return MarkRookMovesPositive(work, s);
+    case 5: return MarkQueenMovesPositive(work, s);
+    case 6: return MarkKingMovesPositive(work, enemyPast, s, nullptr, KING_MARK_PLAIN);
+    case -1: return MarkPawnMovesNegative(work, enemyPast, s);
+    case -2: return MarkKnightMovesNegative(work, s);
+    case -3: return MarkBishopMovesNegative(work, s);
+    case -4: return MarkRookMovesNegative(work, s);
+    case -5: return MarkQueenMovesNegative(work, s);
+    case -6: return MarkKingMovesNegative(work, enemyPast, s, nullptr, KING_MARK_PLAIN);
+    default: return 0;
+    }
+}
+
+// The rules' own way: all enemy pieces mark in scan order on one copy. With watched >= 0 it
+// stops once that cell holds a mark, which no later mark can undo.
+static void MarkAllEnemies(int32_t* work, const int32_t* enemyPast, int32_t sign,
+                           SquareIndex watched) {
+    ++SafetyFallbackCount;
+    for (int32_t row = 1; row <= 8; ++row)
+        for (SquareIndex s = row * 10 + 1; s <= row * 10 + 8; ++s) {
+            const int32_t value = work[s];
+            if (!IsSidePiece(value, -sign)) continue;
+            if (MarkEnemyPiece(work, enemyPast, s, value) && watched >= 0 &&
+                (work[watched] >= 10 || work[watched] <= -10))
+                return;
+        }
+}
+
+static bool EnemiesMarkCell(const int32_t* board, const int32_t* enemyPast, SquareIndex x,
+                            int32_t sign) {
+    const int32_t reach = EnemyReach(board, x, sign);
+    if (reach != REACH_MAYBE) return reach == REACH_CERTAIN;
+    Board work;
+    CopyBoard(work, board);
+    MarkAllEnemies(work, enemyPast, sign, x);
+    return work[x] >= 10 || work[x] <= -10;
+}
+
+// ---- The king --------------------------------------------------------------------------
+
+static inline void FindPlainKingTargets(const int32_t* board, SquareIndex square, int32_t sign,
+                                        PieceTargets* targets) {
+    for (int32_t i = 0; i < 8; ++i) {
+        const SquareIndex t = square + KING_STEPS[i];
+        const int32_t value = board[t];
+        if (!KingMayEnter(value, sign)) continue;
+        targets->All |= TABLES.Bit[t];
+        if (value != EMPTY) targets->Captures |= TABLES.Bit[t];
+    }
+}
+
+static bool WingMayCastle(const int32_t* board, const CastlingWing& wing, int32_t sign,
+                          int32_t noCastle, int32_t inCheck) {
+    if (noCastle != 0 || inCheck != 0) return false;
+    if (board[wing.RookCorner] != sign * PIECE_ROOK) return false;
+    for (int32_t i = 0; i < wing.FreeCount; ++i)
+        if (board[wing.MustBeFree[i]] != EMPTY) return false;
+    return true;
+}
+
+// REACH_NONE when no cell of the wing can be marked, REACH_CERTAIN when one surely is.
+static int32_t WingReach(const int32_t* board, const CastlingWing& wing, int32_t sign) {
+    int32_t reach = REACH_NONE;
+    for (int32_t i = 0; i < wing.FreeCount; ++i) {
+        const int32_t r = EnemyReach(board, wing.MustBeFree[i], sign);
+        if (r == REACH_CERTAIN) return REACH_CERTAIN;
+        if (r == REACH_MAYBE) reach = REACH_MAYBE;
+    }
+    return reach;
+}
+
+static void FindCastlingTargets(const int32_t* board, const int32_t* enemyPast,
+                                const PositionFlags* flags, int32_t sign, PieceTargets* targets) {
+    if (!flags) return;
+    const CastlingWing* wings = CASTLE_WINGS[sign > 0 ? 1 : 0];
+    const int32_t inCheck = sign > 0 ? flags->PositiveInCheck : flags->NegativeInCheck;
+    const int32_t noCastle[2] = {
+        sign > 0 ? flags->NoCastleLongPositive : flags->NoCastleLongNegative,
+        sign > 0 ? flags->NoCastleShortPositive : flags->NoCastleShortNegative};
+    bool may[2];
+    int32_t reach[2];
+    bool unsure = false;
+    for (int32_t w = 0; w < 2; ++w) {
+        may[w] = WingMayCastle(board, wings[w], sign, noCastle[w], inCheck);
+        reach[w] = may[w] ? WingReach(board, wings[w], sign) : REACH_CERTAIN;
+        unsure = unsure || reach[w] == REACH_MAYBE;
+    }
+    if (unsure) {
+        Board work;
+        CopyBoard(work, board);
+        MarkAllEnemies(work, enemyPast, sign, -1);
+        for (int32_t w = 0; w < 2; ++w) {
+            if (reach[w] != REACH_MAYBE) continue;
+            reach[w] = REACH_NONE;
+            for (int32_t i = 0; i < wings[w].FreeCount; ++i)
+                if (work[wings[w].MustBeFree[i]] != EMPTY) reach[w] = REACH_CERTAIN;
+        }
+    }
+    for (int32_t w = 0; w < 2; ++w) {
+        if (reach[w] != REACH_NONE) continue;
+        targets->All |= TABLES.Bit[wings[w].Destination];
+        targets->Special |= TABLES.Bit[wings[w].Destination];
+    }
+}
+
+// Safe steps: the king is put on each destination and kept where no enemy mark reaches it;
+// then castling, whose mark replaces a step mark on the same cell.
+static void FindSafeKingTargets(int32_t* board, const int32_t* enemyPast, SquareIndex square,
+                                const PositionFlags* flags, int32_t sign, PieceTargets* targets) {
+    const int32_t king = sign * PIECE_KING;
+    const int32_t onSquare = board[square];
+    for (int32_t i = 0; i < 8; ++i) {
+        const SquareIndex t = square + KING_STEPS[i];
+        const int32_t value = board[t];
+        const bool enters = KingMayEnter(value, sign);
+        if (!enters && value != king) continue;  // t keeps the king's code only if it held it
+        if (enters) {
+            board[square] = EMPTY;
+            board[t] = king;
+        }
+        const bool marked = EnemiesMarkCell(board, enemyPast, t, sign);
+        board[square] = onSquare;
+        board[t] = value;
+        if (marked) continue;
+        targets->All |= TABLES.Bit[t];
+        if (value != EMPTY) targets->Captures |= TABLES.Bit[t];
+    }
+    FindCastlingTargets(board, enemyPast, flags, sign, targets);
+}
+
+// ---- Entry points ----------------------------------------------------------------------
+
+PieceTargets FindPieceTargets(int32_t* board, const int32_t* ownPast, const int32_t* enemyPast,
+                              SquareIndex square, const PositionFlags* flags, int32_t kingMode) {
+    PieceTargets targets{0, 0, 0};
+    const PieceCode piece = board[square];
+    const int32_t sign = piece > 0 ? 1 : -1;
+    switch (piece * sign) {
+    case PIECE_PAWN: FindPawnTargets(board, ownPast, square, sign, &targets); break;
+    case PIECE_KNIGHT: FindKnightTargets(board, square, sign, &targets); break;
+    case PIECE_BISHOP: WalkRays(board, square, BISHOP_RAYS, sign, &targets); break;
+    case PIECE_ROOK: WalkRays(board, square, ROOK_RAYS, sign, &targets); break;
+    case PIECE_QUEEN:
+        WalkRays(board, square, ROOK_RAYS, sign, &targets);
+        WalkRays(board, square, BISHOP_RAYS, sign, &targets);
+        break;
+    case PIECE_KING:
+        if (kingMode == KING_MARK_SAFE)
+            FindSafeKingTargets(board, enemyPast, square, flags, sign, &targets);
+        else
+            FindPlainKingTargets(board, square, sign, &targets);
+        break;
+    default: break;
+    }
+    return targets;
+}
+
+// Each enemy piece marks on a clean copy, so x is attacked exactly when some enemy piece
+// would mark it there: a pawn only by its diagonal, every other piece by its plain moves.
+uint8_t IsKingAttackedQuick(const int32_t* board, int32_t sign, SquareIndex kingSquare) {
+    if (kingSquare < 0) return 0;
+    const int32_t enemy = -sign, x = kingSquare;
+    for (int32_t i = 0; i < TABLES.KnightCount[x]; ++i)
+        if (board[TABLES.Knight[x][i]] == enemy * PIECE_KNIGHT) return 1;
+    if (board[x + sign * 10 - 1] == enemy || board[x + sign * 10 + 1] == enemy) return 1;
+    for (int32_t i = 0; i < 8; ++i) {
+        const int32_t step = KING_STEPS[i];
+        const bool straight = step == 10 || step == -10 || step == 1 || step == -1;
+        SquareIndex t = x + step;
+        const int32_t first = board[t];
+        if (first == enemy * PIECE_KING) return 1;
+        while (board[t] == EMPTY) t += step;
+        const int32_t value = board[t];
+        if (value == enemy * PIECE_QUEEN || value == enemy * (straight ? PIECE_ROOK : PIECE_BISHOP))
+            return 1;
+    }
+    return 0;
+}

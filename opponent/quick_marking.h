@@ -1,0 +1,59 @@
+// Exact quick forms of the rules' marking for the search: the same destinations as the
+// marking operations give on a clean copy of a position, as bit sets instead of marks.
+#pragma once
+#include <cstdint>
+
+#include "rules/rules.h"
+
+// Bit (row - 1) * 8 + (column - 1) stands for a playable square, so ascending bits are the
+// scan order 11..88. Border squares map to 0. Knight jumps are listed per playable square.
+struct SquareTables {
+    uint64_t Bit[BOARD_CELLS];
+    SquareIndex Square[64];
+    SquareIndex Knight[BOARD_CELLS][8];
+    int32_t KnightCount[BOARD_CELLS];
+};
+
+constexpr SquareTables BuildSquareTables() {
+    SquareTables tables{};
+    const int32_t jumps[8][2] = {{+1, -2}, {+2, -1}, {+1, +2}, {+2, +1},
+                                 {-1, -2}, {-2, -1}, {-1, +2}, {-2, +1}};
+    for (int32_t row = 1; row <= 8; ++row)
+        for (int32_t column = 1; column <= 8; ++column) {
+            const int32_t square = row * 10 + column, bit = (row - 1) * 8 + column - 1;
+            tables.Bit[square] = uint64_t{1} << bit;
+            tables.Square[bit] = square;
+            for (const auto& jump : jumps) {
+                const int32_t r = row + jump[0], c = column + jump[1];
+                if (r < 1 || r > 8 || c < 1 || c > 8) continue;
+                tables.Knight[square][tables.KnightCount[square]++] = r * 10 + c;
+            }
+        }
+    return tables;
+}
+
+inline constexpr SquareTables TABLES = BuildSquareTables();
+
+// The lowest square of a non-empty bit set.
+inline SquareIndex LowestSquare(uint64_t bits) { return TABLES.Square[__builtin_ctzll(bits)]; }
+
+// One piece's destinations: every marked cell, the cells that held an enemy piece, and the
+// cells whose mark is en passant (pawns) or castling (kings).
+struct PieceTargets {
+    uint64_t All;
+    uint64_t Captures;
+    uint64_t Special;
+};
+
+// The destinations the piece on the square marks on a clean copy of the board (pawns read
+// their own past layer; kings hand enemyPast to the enemy pawns of the safety test and read
+// the flags). The board is changed while a king is tested and restored before returning.
+PieceTargets FindPieceTargets(int32_t* board, const int32_t* ownPast, const int32_t* enemyPast,
+                              SquareIndex square, const PositionFlags* flags, int32_t kingMode);
+
+// IsKingAttacked on the Current layer given as board, for the king of the sign standing on
+// kingSquare (-1 when there is none).
+uint8_t IsKingAttackedQuick(const int32_t* board, int32_t sign, SquareIndex kingSquare);
+
+// How many safety tests needed the full marking of the enemy pieces (for the benchmark).
+extern int64_t SafetyFallbackCount;

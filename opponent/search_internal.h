@@ -1,0 +1,44 @@
+// What the parts of the search share: the evaluation on a position the search is working on.
+#pragma once
+#include <cstdint>
+
+#include "rules/rules.h"
+
+// EvaluatePosition for the side of the sign (the side that has just moved) on a board the
+// search owns. The board is changed during the king's safety test and restored; pieces lists
+// the squares of the side's pieces (any order); enemyKing is the first square of the enemy
+// king in the scan, -1 when it is gone.
+int32_t EvaluateSide(int32_t* board, const int32_t* moverPast, const int32_t* enemyPast,
+                     const PositionFlags* flags, SquareIndex enemyKing,
+                     const SquareIndex* pieces, int32_t pieceCount);
+
+// The squares of the side's pieces in scan order; returns how many.
+int32_t ListSidePieces(const int32_t* board, int32_t sign, SquareIndex* pieces);
+
+// The gains of carrying out a move, as multipliers of the depth: a trial, and the move a
+// ply plays (which adds on top of the trial's gains already in its score).
+struct MoveGains {
+    int32_t Capture;
+    int32_t EnPassant;
+    int32_t Castle;
+    int32_t Promotion;
+};
+constexpr MoveGains TRIAL_GAINS = {10000, 200, 50, 300};
+constexpr MoveGains PLAY_GAINS = {10000, 20, 5, 30};
+
+// A move carried out on a search board, with the cells it changed so that it can be undone.
+struct AppliedMove {
+    int32_t Kind;         // in: 0, 2 or 3 from the mark; out: 1 when it took a piece
+    int32_t Gain;         // what carrying it out gained
+    SquareIndex Changed[4];  // From, To, and the pawn taken en passant or the rook's two cells
+    int32_t ChangedCount;
+    bool Promoted;
+};
+
+// Carries out the side's move on board and flags: castling fields, capture, en passant,
+// the castling rook, and a promotion drawn with rand().
+void ApplyMove(int32_t* board, PositionFlags* flags, int32_t sign, SquareIndex from,
+               SquareIndex to, const MoveGains& gains, int32_t depth, AppliedMove* move);
+
+// Puts back the cells the move changed from the board it started on.
+void UndoMove(int32_t* board, const int32_t* before, const AppliedMove& move);

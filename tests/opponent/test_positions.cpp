@@ -1,0 +1,106 @@
+// Test positions: piece lists, random scatterings and positions reached by random play.
+#include "tests/opponent/test_positions.h"
+
+static uint32_t NextRandom(uint32_t* state) {
+    *state = *state * 1664525u + 1013904223u;
+    return *state >> 8;
+}
+
+static void ClearBoard(int32_t* board) {
+    for (SquareIndex s = 0; s < BOARD_CELLS; ++s) board[s] = IsPlayableSquare(s) ? EMPTY : OFF_BOARD;
+}
+
+void MakePosition(BoardSet* set, std::initializer_list<std::pair<SquareIndex, PieceCode>> pieces) {
+    ClearBoard(set->Current);
+    for (const auto& [square, piece] : pieces) set->Current[square] = piece;
+    CopyBoard(set->PositivePast, set->Current);
+    CopyBoard(set->NegativePast, set->Current);
+}
+
+void RandomPosition(BoardSet* set, PositionFlags* flags, uint32_t* state, int32_t density) {
+    static const PieceCode PIECES[] = {1, 1, 1, 1, 2, 3, 4, 5, -1, -1, -1, -1, -2, -3, -4, -5};
+    ClearBoard(set->Current);
+    for (SquareIndex s = 11; s <= 88; ++s) {
+        if (!IsPlayableSquare(s) || int32_t(NextRandom(state) % 100) >= density) continue;
+        set->Current[s] = PIECES[NextRandom(state) % 16];
+    }
+    // Rooks on their corners make castling possible often enough to be tested.
+    for (SquareIndex corner : {11, 18, 81, 88})
+        if (NextRandom(state) % 3 == 0) set->Current[corner] = corner < 50 ? 4 : -4;
+    for (int32_t sign : {1, -1}) {
+        if (NextRandom(state) % 8 == 0) continue;  // now and then a king is missing
+        const SquareIndex home = sign > 0 ? 15 : 85;
+        SquareIndex s = home;
+        if (NextRandom(state) % 2) s = 11 + NextRandom(state) % 78;
+        if (!IsPlayableSquare(s)) s = home;
+        set->Current[s] = sign * PIECE_KING;
+    }
+    CopyBoard(set->PositivePast, set->Current);
+    CopyBoard(set->NegativePast, set->Current);
+    // Past layers that show pawns on their start rows beside the enemy's pawns.
+    for (SquareIndex s = 11; s <= 88; ++s) {
+        if (!IsPlayableSquare(s)) continue;
+        if (SquareRow(s) == 5 && set->Current[s] == -1 && set->Current[s + 10] == EMPTY &&
+            NextRandom(state) % 2) {
+            set->PositivePast[s] = EMPTY;
+            set->PositivePast[s + 20] = -1;
+        }
+        if (SquareRow(s) == 4 && set->Current[s] == 1 && set->Current[s - 10] == EMPTY &&
+            NextRandom(state) % 2) {
+            set->NegativePast[s] = EMPTY;
+            set->NegativePast[s - 20] = 1;
+        }
+    }
+    int32_t* fields = &flags->NoCastleLongPositive;
+    for (int32_t i = 0; i < 6; ++i) fields[i] = NextRandom(state) % 4 == 0;
+}
+
+// One random move of the side: a random piece with a marked target, carried out plainly.
+static bool RandomMove(BoardSet* set, PositionFlags* flags, int32_t sign, uint32_t* state) {
+    for (int32_t attempt = 0; attempt < 200; ++attempt) {
+        const SquareIndex from = 11 + NextRandom(state) % 78;
+        if (!IsPlayableSquare(from)) continue;
+        const PieceCode piece = set->Current[from];
+        if (piece * sign < 1 || piece * sign > 6) continue;
+        Board work;
+        CopyBoard(work, set->Current);
+        const int32_t* ownPast = sign > 0 ? set->PositivePast : set->NegativePast;
+        const int32_t* enemyPast = sign > 0 ? set->NegativePast : set->PositivePast;
+        if (!MarkPieceMoves(work, piece * sign == 1 ? ownPast : enemyPast, from, piece, flags,
+                            KING_MARK_SAFE))
+            continue;
+        SquareIndex targets[64];
+        int32_t count = 0;
+        for (SquareIndex t = 11; t <= 88; ++t)
+            if (IsPlayableSquare(t) && work[t] * sign >= 10) targets[count++] = t;
+        const SquareIndex to = targets[NextRandom(state) % count];
+        CopyBoard(sign > 0 ? set->PositivePast : set->NegativePast, set->Current);
+        int32_t* c = set->Current;
+        if (work[to] * sign == MARK_EN_PASSANT) c[to - sign * 10] = EMPTY;
+        if (work[to] * sign == MARK_CASTLE) {
+            const bool isLong = to % 10 == 3;
+            c[to - to % 10 + (isLong ? 1 : 8)] = EMPTY;
+            c[to - to % 10 + (isLong ? 4 : 6)] = sign * PIECE_ROOK;
+        }
+        if (piece == sign * PIECE_KING) {
+            (sign > 0 ? flags->NoCastleLongPositive : flags->NoCastleLongNegative) = 1;
+            (sign > 0 ? flags->NoCastleShortPositive : flags->NoCastleShortNegative) = 1;
+        }
+        c[to] = piece;
+        c[from] = EMPTY;
+        if (piece == sign && SquareRow(to) == (sign > 0 ? 8 : 1)) c[to] = sign * PIECE_QUEEN;
+        return true;
+    }
+    return false;
+}
+
+void PlayedPosition(BoardSet* set, PositionFlags* flags, uint32_t* state, int32_t moves) {
+    SetStartPosition(set);
+    *flags = PositionFlags{0, 0, 0, 0, 0, 0};
+    for (int32_t i = 0; i < moves; ++i) {
+        const int32_t sign = i % 2 == 0 ? 1 : -1;
+        if (FindPiece(set->Current, PIECE_KING) < 0 || FindPiece(set->Current, -PIECE_KING) < 0)
+            break;
+        if (!RandomMove(set, flags, sign, state)) break;
+    }
+}
