@@ -36,6 +36,7 @@ static void ReadKeyboardButtons() {
         if (KeyIsDown(keys, ButtonMap[entry])) State.Held |= BUTTON_DECISION << entry;
 }
 
+// The direction bits of a stick position; a diagonal gives two.
 static ButtonMask AxisButtons(int32_t x, int32_t y) {
     ButtonMask held = 0;
     if (y <= -AXIS_THRESHOLD) held |= BUTTON_UP;
@@ -65,12 +66,14 @@ bool StartInputWith(const InputDevice& device) {
     return true;
 }
 
+// Opens the game's device (the first joystick, else the keyboard) and starts on it.
 bool StartInput(SDL_Window* window) {
     InputDevice device = {};
     if (!OpenSdlInputDevice(window, &device)) return false;
     return StartInputWith(device);
 }
 
+// Releases the device; polls after this read nothing.
 void StopInput() {
     if (DeviceOpen && Device.Close) Device.Close();
     Device = {};

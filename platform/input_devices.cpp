@@ -10,10 +10,12 @@ static SDL_Window* FocusWindow = nullptr;
 static SDL_Joystick* Joystick = nullptr;
 static bool JoystickSystemStarted = false;
 
+// Input belongs to the window in front only.
 static bool WindowHasFocus() {
     return (SDL_GetWindowFlags(FocusWindow) & SDL_WINDOW_INPUT_FOCUS) != 0;
 }
 
+// The keyboard as key codes; SDL's state is current because the main loop pumps events.
 static bool ReadSdlKeys(uint8_t keys[KEY_CODE_COUNT]) {
     if (!WindowHasFocus()) return false;
     int count = 0;
@@ -22,6 +24,7 @@ static bool ReadSdlKeys(uint8_t keys[KEY_CODE_COUNT]) {
     return true;
 }
 
+// Rounds to the nearest step, so the ends map to the ends and 0 stays 0.
 int32_t ScaleJoystickAxis(int16_t value) {
     int32_t span = 2 * AXIS_RANGE;
     return ((value + 32768) * span + 32767) / 65535 - AXIS_RANGE;
@@ -41,6 +44,7 @@ static bool ReadSdlJoystick(JoystickState* state) {
     return true;
 }
 
+// Closes the joystick and gives back this service's share of SDL's joystick subsystem.
 static void CloseSdlDevice() {
     if (Joystick) SDL_JoystickClose(Joystick);
     Joystick = nullptr;
@@ -61,6 +65,7 @@ static bool StartJoystickSystem() {
     return true;
 }
 
+// The first attached joystick that opens, or null.
 static SDL_Joystick* OpenFirstJoystick() {
     for (int index = 0; index < SDL_NumJoysticks(); ++index)
         if (SDL_Joystick* joystick = SDL_JoystickOpen(index)) return joystick;
