@@ -8,6 +8,10 @@
 // for "move" sees the line before the rules' handler does.
 #define PROBE_COMMAND_LIST(X)          \
     /* search: search_commands.cpp */  \
+    X("eval", ProbeEval)               \
+    X("search", ProbeSearch)           \
+    X("move", ProbeComputerMove)       \
+    X("bench", ProbeBench)             \
     /* rules: rules_commands.cpp */    \
     X("startpos", ProbeStartpos)       \
     X("position", ProbePosition)       \
