@@ -1,0 +1,132 @@
+// The picture decoders: what they read, and that broken files fail without touching the output.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "tests/graphics/test_pictures.h"
+
+namespace {
+
+const Rgba kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255}, kBlue{0, 0, 255, 255};
+const Rgba kWhite{255, 255, 255, 255}, kGrey{90, 100, 110, 255};
+
+// 3 by 2: a width whose 24-bit rows need padding, and distinct texels to catch flips.
+Image SamplePicture() {
+    Image image = MakeImage(3, 2, kWhite);
+    SetTexel(&image, 0, 0, kRed);
+    SetTexel(&image, 1, 0, kGreen);
+    SetTexel(&image, 2, 0, kBlue);
+    SetTexel(&image, 0, 1, kGrey);
+    return image;
+}
+
+void ExpectSamePixels(const Image& expected, const Image& actual) {
+    ASSERT_EQ(expected.Width, actual.Width);
+    ASSERT_EQ(expected.Height, actual.Height);
+    for (int32_t y = 0; y < expected.Height; ++y)
+        for (int32_t x = 0; x < expected.Width; ++x)
+            EXPECT_TRUE(TexelAt(expected, x, y) == TexelAt(actual, x, y)) << x << "," << y;
+}
+
+void PutU32At(std::vector<uint8_t>* bytes, size_t at, uint32_t v) {
+    for (int i = 0; i < 4; ++i) (*bytes)[at + i] = uint8_t(v >> (8 * i));
+}
+
+// An 8-bit paletted, top-down BMP of 2 by 2 texels using palette entries 2, 0 / 1, 2.
+std::vector<uint8_t> PalettedBmp() {
+    std::vector<uint8_t> bytes(14 + 40, 0);
+    bytes[0] = 'B', bytes[1] = 'M';
+    PutU32At(&bytes, 14, 40);
+    PutU32At(&bytes, 18, 2);
+    PutU32At(&bytes, 22, uint32_t(-2));  // top-down
+    bytes[26] = 1, bytes[28] = 8;
+    PutU32At(&bytes, 46, 3);  // three palette entries, blue-green-red-unused each
+    const uint8_t palette[] = {0, 0, 255, 0, 0, 255, 0, 0, 255, 0, 0, 0};
+    bytes.insert(bytes.end(), palette, palette + sizeof palette);
+    PutU32At(&bytes, 10, uint32_t(bytes.size()));
+    const uint8_t rows[] = {2, 0, 0, 0, 1, 2, 0, 0};
+    bytes.insert(bytes.end(), rows, rows + sizeof rows);
+    PutU32At(&bytes, 2, uint32_t(bytes.size()));
+    return bytes;
+}
+
+}  // namespace
+
+TEST(BmpDecoder, ReadsUncompressedAndPalettedPictures) {
+    for (int32_t bits : {24, 32}) {
+        Image decoded;
+        std::vector<uint8_t> file = EncodeBmp(SamplePicture(), bits);
+        ASSERT_TRUE(DecodeBmp(file.data(), file.size(), &decoded)) << bits;
+        ExpectSamePixels(SamplePicture(), decoded);
+    }
+    Image paletted;
+    std::vector<uint8_t> file = PalettedBmp();
+    ASSERT_TRUE(DecodeBmp(file.data(), file.size(), &paletted));
+    Image expected = MakeImage(2, 2, kBlue);
+    SetTexel(&expected, 1, 0, kRed);
+    SetTexel(&expected, 0, 1, kGreen);
+    ExpectSamePixels(expected, paletted);
+}
+
+TEST(BmpDecoder, BrokenFilesFailAndLeaveTheOutputAlone) {
+    using Damage = std::function<void(std::vector<uint8_t>*)>;
+    const std::vector<std::pair<const char*, Damage>> cases = {
+        {"truncated pixels", [](auto* b) { b->resize(b->size() - 3); }},
+        {"only the file header", [](auto* b) { b->resize(14); }},
+        {"empty", [](auto* b) { b->clear(); }},
+        {"not a bmp", [](auto* b) { (*b)[0] = 'X'; }},
+        {"width beyond the data", [](auto* b) { PutU32At(b, 18, 3000); }},
+        {"huge height", [](auto* b) { PutU32At(b, 22, 0x7FFFFFFF); }},
+        {"most negative height", [](auto* b) { PutU32At(b, 22, 0x80000000u); }},
+        {"zero width", [](auto* b) { PutU32At(b, 18, 0); }},
+        {"pixel offset past the end", [](auto* b) { PutU32At(b, 10, 0xFFFFFFF0u); }},
+        {"info header past the end", [](auto* b) { PutU32At(b, 14, 100000); }},
+        {"unknown depth", [](auto* b) { (*b)[28] = 7; }},
+        {"run-length compressed", [](auto* b) { PutU32At(b, 30, 1); }},
+        {"two planes", [](auto* b) { (*b)[26] = 2; }},
+    };
+    for (const auto& [name, damage] : cases) {
+        std::vector<uint8_t> file = EncodeBmp(SamplePicture(), 24);
+        damage(&file);
+        Image out = MakeImage(1, 1, kGrey);
+        EXPECT_FALSE(DecodeBmp(file.data(), file.size(), &out)) << name;
+        EXPECT_EQ(out.Width, 1) << name;
+        EXPECT_EQ(out.Pixels.size(), 4u) << name;
+    }
+    // A palette that runs past the end of the file.
+    std::vector<uint8_t> palette = PalettedBmp();
+    palette.resize(14 + 40 + 8);
+    Image out;
+    EXPECT_FALSE(DecodeBmp(palette.data(), palette.size(), &out));
+}
+
+TEST(PictureDecoders, PngAndJpegDecodeAndRefuseDamage) {
+    Image picture = SamplePicture();
+    std::string pngPath = TempPath("sample.png");
+    ASSERT_TRUE(WriteImagePng(pngPath.c_str(), picture));
+    std::vector<uint8_t> png = ReadBytes(pngPath);
+    Image decoded;
+    ASSERT_TRUE(DecodeImage(png.data(), png.size(), &decoded));
+    ExpectSamePixels(picture, decoded);
+
+    Image flat = MakeImage(16, 8, Rgba{200, 40, 60, 255});
+    std::vector<uint8_t> jpeg = EncodeJpeg(flat);
+    ASSERT_TRUE(DecodeImage(jpeg.data(), jpeg.size(), &decoded));
+    ASSERT_EQ(decoded.Width, 16);
+    ASSERT_EQ(decoded.Height, 8);
+    Rgba c = TexelAt(decoded, 5, 5);
+    EXPECT_NEAR(c.R, 200, 3);
+    EXPECT_NEAR(c.G, 40, 3);
+    EXPECT_NEAR(c.B, 60, 3);
+    EXPECT_EQ(c.A, 255);
+
+    for (std::vector<uint8_t> broken : {png, jpeg}) {
+        broken.resize(broken.size() / 2);
+        Image out = MakeImage(1, 1, kGrey);
+        EXPECT_FALSE(DecodeImage(broken.data(), broken.size(), &out));
+        EXPECT_EQ(out.Width, 1);
+    }
+    std::vector<uint8_t> garbage(64, 0x5A);
+    EXPECT_FALSE(DecodeImage(garbage.data(), garbage.size(), &decoded));
+    EXPECT_FALSE(LoadImageFile(TempPath("missing.png").c_str(), &decoded));
+}

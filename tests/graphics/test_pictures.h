@@ -1,0 +1,26 @@
+// Small pictures and files made by the tests themselves.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/graphics_image.h"
+
+struct Rgba {
+    uint8_t R, G, B, A;
+    bool operator==(const Rgba& o) const { return R == o.R && G == o.G && B == o.B && A == o.A; }
+};
+
+Image MakeImage(int32_t width, int32_t height, Rgba fill);
+void SetTexel(Image* image, int32_t x, int32_t y, Rgba color);
+Rgba TexelAt(const Image& image, int32_t x, int32_t y);
+
+// A fresh file path in the test's temporary folder.
+std::string TempPath(const std::string& name);
+bool WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes);
+std::vector<uint8_t> ReadBytes(const std::string& path);
+
+// An uncompressed bottom-up BMP of 24 or 32 bits from an image.
+std::vector<uint8_t> EncodeBmp(const Image& image, int32_t bits);
+// A JPEG of an image at the highest quality.
+std::vector<uint8_t> EncodeJpeg(const Image& image);
