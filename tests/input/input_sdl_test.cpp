@@ -15,7 +15,7 @@ protected:
         ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO | SDL_INIT_JOYSTICK), 0) << SDL_GetError();
         Window = SDL_CreateWindow("input test", 0, 0, 200, 150, SDL_WINDOW_SHOWN);
         ASSERT_NE(Window, nullptr) << SDL_GetError();
-        ASSERT_TRUE(WaitForFocus(true));
+        ASSERT_TRUE(WaitForFocus(true)) << "video driver " << SDL_GetCurrentVideoDriver();
     }
     void TearDown() override {
         StopInput();

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Runs a command on an X server of its own, so no other test's window can take its focus.
+# -noreset: a server that resets when its last client leaves refuses connections meanwhile.
 set -euo pipefail
 dir=$(mktemp -d)
 trap 'kill "$server" 2>/dev/null || true; wait "$server" 2>/dev/null || true; rm -rf "$dir"' EXIT
-Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp 3>"$dir/display" 2>"$dir/server.log" &
+Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp -noreset 3>"$dir/display" 2>"$dir/server.log" &
 server=$!
 for _ in $(seq 100); do
   [ -s "$dir/display" ] && break
