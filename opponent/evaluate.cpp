@@ -9,6 +9,7 @@ static constexpr int32_t WEIGHT_MARKED = 300;
 static constexpr int32_t WEIGHT_TAKES = 450;
 static constexpr int32_t WEIGHT_PIECE = 250;
 static constexpr int32_t WEIGHT_KING_ATTACKER = 100000;
+static constexpr uint64_t LOOK_EVERYTHING = ~uint64_t{0};
 
 int32_t ListSidePieces(const int32_t* board, int32_t sign, SquareIndex* pieces) {
     int32_t count = 0;
@@ -20,24 +21,78 @@ int32_t ListSidePieces(const int32_t* board, int32_t sign, SquareIndex* pieces) 
     return count;
 }
 
+static inline void AddCounts(PieceCounts* sum, const PieceCounts& counts, int32_t factor) {
+    sum->Marked += factor * counts.Marked;
+    sum->Takes += factor * counts.Takes;
+    sum->Moving += factor * counts.Moving;
+    sum->Attackers += factor * counts.Attackers;
+}
+
 // Each piece marks on a clean copy, so its destinations alone give its share of the counts.
+static inline PieceCounts CountPiece(int32_t* board, const int32_t* moverPast,
+                                     const int32_t* enemyPast, const PositionFlags* flags,
+                                     SquareIndex square, uint64_t kingBit, uint64_t* look) {
+    const PieceTargets targets =
+        FindPieceTargets(board, moverPast, enemyPast, square, flags, KING_MARK_SAFE);
+    *look = targets.Look;
+    if (targets.All == 0) return PieceCounts{0, 0, 0, 0};
+    return PieceCounts{CountBits(targets.All), CountBits(targets.Captures), 1,
+                       (targets.All & kingBit) != 0 ? 1 : 0};
+}
+
+static inline int32_t ScoreOf(const PieceCounts& sum) {
+    return (WEIGHT_MARKED * sum.Marked + WEIGHT_TAKES * sum.Takes + WEIGHT_PIECE * sum.Moving) *
+               SearchDepth +
+           WEIGHT_KING_ATTACKER * sum.Attackers;
+}
+
 int32_t EvaluateSide(int32_t* board, const int32_t* moverPast, const int32_t* enemyPast,
                      const PositionFlags* flags, SquareIndex enemyKing,
                      const SquareIndex* pieces, int32_t pieceCount) {
     if (enemyKing < 0) return SCORE_KING_GONE;
     const uint64_t kingBit = TABLES.Bit[enemyKing];
-    int32_t moving = 0, marked = 0, takes = 0, attackers = 0;
+    PieceCounts sum{0, 0, 0, 0};
+    uint64_t look;
+    for (int32_t i = 0; i < pieceCount; ++i)
+        AddCounts(&sum, CountPiece(board, moverPast, enemyPast, flags, pieces[i], kingBit, &look), 1);
+    return ScoreOf(sum);
+}
+
+void PrepareEvaluation(int32_t* board, const int32_t* moverPast, const int32_t* enemyPast,
+                       SquareIndex enemyKing, const SquareIndex* pieces, int32_t pieceCount,
+                       EvaluationBase* base) {
+    base->Sum = PieceCounts{0, 0, 0, 0};
+    base->EnemyKing = enemyKing;
+    if (enemyKing < 0) return;
+    const uint64_t kingBit = TABLES.Bit[enemyKing];
     for (int32_t i = 0; i < pieceCount; ++i) {
-        const PieceTargets targets =
-            FindPieceTargets(board, moverPast, enemyPast, pieces[i], flags, KING_MARK_SAFE);
-        if (targets.All == 0) continue;
-        ++moving;
-        if (targets.All & kingBit) ++attackers;
-        marked += __builtin_popcountll(targets.All);
-        takes += __builtin_popcountll(targets.Captures);
+        // Kings read the whole board and the flags; they are counted anew every time.
+        if (board[pieces[i]] == PIECE_KING || board[pieces[i]] == -PIECE_KING) {
+            base->Look[i] = LOOK_EVERYTHING;
+            continue;
+        }
+        base->Counts[i] =
+            CountPiece(board, moverPast, enemyPast, nullptr, pieces[i], kingBit, &base->Look[i]);
+        AddCounts(&base->Sum, base->Counts[i], 1);
     }
-    return (WEIGHT_MARKED * marked + WEIGHT_TAKES * takes + WEIGHT_PIECE * moving) * SearchDepth +
-           WEIGHT_KING_ATTACKER * attackers;
+}
+
+int32_t EvaluateAfterMove(int32_t* board, const int32_t* moverPast, const int32_t* enemyPast,
+                          const PositionFlags* flags, SquareIndex enemyKing,
+                          const SquareIndex* pieces, int32_t pieceCount,
+                          const EvaluationBase& base, uint64_t changed, uint64_t movedPieces) {
+    if (enemyKing != base.EnemyKing)
+        return EvaluateSide(board, moverPast, enemyPast, flags, enemyKing, pieces, pieceCount);
+    if (enemyKing < 0) return SCORE_KING_GONE;
+    const uint64_t kingBit = TABLES.Bit[enemyKing];
+    PieceCounts sum = base.Sum;
+    uint64_t look;
+    for (int32_t i = 0; i < pieceCount; ++i) {
+        if ((base.Look[i] & changed) == 0 && (movedPieces >> i & 1) == 0) continue;
+        if (base.Look[i] != LOOK_EVERYTHING) AddCounts(&sum, base.Counts[i], -1);
+        AddCounts(&sum, CountPiece(board, moverPast, enemyPast, flags, pieces[i], kingBit, &look), 1);
+    }
+    return ScoreOf(sum);
 }
 
 int32_t EvaluatePosition(int32_t view, const BoardSet* set, const PositionFlags* flags) {

@@ -83,10 +83,15 @@ struct PlyChoice {
     int32_t Evaluation;
 };
 
-static inline void ReplaceSquare(SquareIndex* pieces, int32_t count, SquareIndex from,
-                                 SquareIndex to) {
+// Moves the entry of the piece list from one square to another; returns its bit.
+static inline uint64_t ReplaceSquare(SquareIndex* pieces, int32_t count, SquareIndex from,
+                                     SquareIndex to) {
     for (int32_t i = 0; i < count; ++i)
-        if (pieces[i] == from) pieces[i] = to;
+        if (pieces[i] == from) {
+            pieces[i] = to;
+            return uint64_t{1} << i;
+        }
+    return 0;
 }
 
 static inline int32_t& EnemyInCheck(PositionFlags* flags, int32_t sign) {
@@ -103,6 +108,8 @@ static PlyChoice ChooseLineMove(int32_t sign, const BoardSet* set, const Positio
     SquareIndex pieces[64];
     const int32_t count = ListSidePieces(given, sign, pieces);
     const int32_t kingMode = count == 1 ? KING_MARK_PLAIN : KING_MARK_SAFE;
+    EvaluationBase base;
+    PrepareEvaluation(work, given, enemyPast, enemyKing, pieces, count, &base);
     PlyChoice best = {-1, -1, -1, -1, 0};
     for (int32_t i = 0; i < count; ++i) {
         const SquareIndex from = pieces[i];
@@ -120,9 +127,12 @@ static PlyChoice ChooseLineMove(int32_t sign, const BoardSet* set, const Positio
                                                         : enemyKing;
             EnemyInCheck(&trial, sign) = IsKingAttackedQuick(work, -sign, kingNow);
             pieces[i] = to;
-            if (move.Kind == MOVE_CASTLE) ReplaceSquare(pieces, count, move.Changed[2], move.Changed[3]);
-            const int32_t e =
-                EvaluateSide(work, given, enemyPast, &trial, kingNow, pieces, count);
+            uint64_t moved = uint64_t{1} << i, changed = 0;
+            if (move.Kind == MOVE_CASTLE)
+                moved |= ReplaceSquare(pieces, count, move.Changed[2], move.Changed[3]);
+            for (int32_t c = 0; c < move.ChangedCount; ++c) changed |= TABLES.Bit[move.Changed[c]];
+            const int32_t e = EvaluateAfterMove(work, given, enemyPast, &trial, kingNow, pieces,
+                                                count, base, changed, moved);
             if (move.Kind == MOVE_CASTLE) ReplaceSquare(pieces, count, move.Changed[3], move.Changed[2]);
             pieces[i] = from;
             if (gain + e > best.Score) best = {from, to, move.Kind, gain + e, e};

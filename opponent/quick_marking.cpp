@@ -45,6 +45,7 @@ static inline void WalkRays(const int32_t* board, SquareIndex square, const int3
         const int32_t step = rays[i];
         for (SquareIndex t = square + step;; t += step) {
             const int32_t value = board[t];
+            targets->Look |= TABLES.Bit[t];
             if (value == EMPTY) {
                 targets->All |= TABLES.Bit[t];
                 continue;
@@ -63,6 +64,7 @@ static inline void FindKnightTargets(const int32_t* board, SquareIndex square, i
     for (int32_t i = 0; i < TABLES.KnightCount[square]; ++i) {
         const SquareIndex t = TABLES.Knight[square][i];
         const int32_t value = board[t];
+        targets->Look |= TABLES.Bit[t];
         if (sign > 0 ? value > 0 : value < 0) continue;
         targets->All |= TABLES.Bit[t];
         if (value != EMPTY) targets->Captures |= TABLES.Bit[t];
@@ -74,6 +76,9 @@ static inline void FindPawnTargets(const int32_t* board, const int32_t* past, Sq
                                    int32_t sign, PieceTargets* targets) {
     const int32_t forward = sign * 10, row = SquareRow(square);
     const SquareIndex ahead = square + forward;
+    targets->Look |= TABLES.Bit[ahead] | TABLES.Bit[ahead - 1] | TABLES.Bit[ahead + 1] |
+                     TABLES.Bit[square - 1] | TABLES.Bit[square + 1];
+    if (row == (sign > 0 ? 2 : 7)) targets->Look |= TABLES.Bit[ahead + forward];
     if (row == (sign > 0 ? 2 : 7) && board[ahead] == EMPTY && board[ahead + forward] == EMPTY)
         targets->All |= TABLES.Bit[ahead + forward];
     if (board[ahead] == EMPTY) targets->All |= TABLES.Bit[ahead];
@@ -274,7 +279,7 @@ static void FindSafeKingTargets(int32_t* board, const int32_t* enemyPast, Square
 
 PieceTargets FindPieceTargets(int32_t* board, const int32_t* ownPast, const int32_t* enemyPast,
                               SquareIndex square, const PositionFlags* flags, int32_t kingMode) {
-    PieceTargets targets{0, 0, 0};
+    PieceTargets targets{0, 0, 0, 0};
     const PieceCode piece = board[square];
     const int32_t sign = piece > 0 ? 1 : -1;
     switch (piece * sign) {
@@ -287,6 +292,7 @@ PieceTargets FindPieceTargets(int32_t* board, const int32_t* ownPast, const int3
         WalkRays(board, square, BISHOP_RAYS, sign, &targets);
         break;
     case PIECE_KING:
+        targets.Look = ~uint64_t{0};
         if (kingMode == KING_MARK_SAFE)
             FindSafeKingTargets(board, enemyPast, square, flags, sign, &targets);
         else

@@ -38,12 +38,23 @@ inline constexpr SquareTables TABLES = BuildSquareTables();
 inline SquareIndex LowestSquare(uint64_t bits) { return TABLES.Square[__builtin_ctzll(bits)]; }
 
 // One piece's destinations: every marked cell, the cells that held an enemy piece, and the
-// cells whose mark is en passant (pawns) or castling (kings).
+// cells whose mark is en passant (pawns) or castling (kings). Look holds every cell whose
+// content the answer was read from (all cells for a king): while none of them changes, the
+// piece's destinations stay the same.
 struct PieceTargets {
     uint64_t All;
     uint64_t Captures;
     uint64_t Special;
+    uint64_t Look;
 };
+
+// The number of set bits, without relying on a processor instruction for it.
+inline int32_t CountBits(uint64_t bits) {
+    bits = bits - ((bits >> 1) & 0x5555555555555555ull);
+    bits = (bits & 0x3333333333333333ull) + ((bits >> 2) & 0x3333333333333333ull);
+    bits = (bits + (bits >> 4)) & 0x0F0F0F0F0F0F0F0Full;
+    return static_cast<int32_t>((bits * 0x0101010101010101ull) >> 56);
+}
 
 // The destinations the piece on the square marks on a clean copy of the board (pawns read
 // their own past layer; kings hand enemyPast to the enemy pawns of the safety test and read

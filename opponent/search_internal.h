@@ -12,6 +12,30 @@ int32_t EvaluateSide(int32_t* board, const int32_t* moverPast, const int32_t* en
                      const PositionFlags* flags, SquareIndex enemyKing,
                      const SquareIndex* pieces, int32_t pieceCount);
 
+// What the evaluation found for each piece of a ply's position before any trial move, so that
+// a trial only counts again the pieces whose cells it changed (and the kings, always).
+struct PieceCounts {
+    int32_t Marked, Takes, Moving, Attackers;
+};
+struct EvaluationBase {
+    SquareIndex EnemyKing;
+    PieceCounts Sum;  // over the pieces other than kings
+    PieceCounts Counts[64];
+    uint64_t Look[64];
+};
+
+// Counts the pieces of the position (the trials' past layers already in place).
+void PrepareEvaluation(int32_t* board, const int32_t* moverPast, const int32_t* enemyPast,
+                       SquareIndex enemyKing, const SquareIndex* pieces, int32_t pieceCount,
+                       EvaluationBase* base);
+
+// EvaluateSide after a move that changed the cells in changed; movedPieces has bit i set for
+// every entry of pieces that now stands on another square.
+int32_t EvaluateAfterMove(int32_t* board, const int32_t* moverPast, const int32_t* enemyPast,
+                          const PositionFlags* flags, SquareIndex enemyKing,
+                          const SquareIndex* pieces, int32_t pieceCount,
+                          const EvaluationBase& base, uint64_t changed, uint64_t movedPieces);
+
 // The squares of the side's pieces in scan order; returns how many.
 int32_t ListSidePieces(const int32_t* board, int32_t sign, SquareIndex* pieces);
 

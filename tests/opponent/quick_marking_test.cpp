@@ -17,7 +17,7 @@ PieceTargets RulesTargets(const BoardSet& set, const PositionFlags& flags, Squar
     const int32_t* enemyPast = sign > 0 ? set.NegativePast : set.PositivePast;
     MarkPieceMoves(work, piece * sign == PIECE_KING ? enemyPast : ownPast, square, piece, &flags,
                    kingMode);
-    PieceTargets targets{0, 0, 0};
+    PieceTargets targets{0, 0, 0, 0};
     for (SquareIndex t = 11; t <= 88; ++t) {
         if (!IsPlayableSquare(t) || work[t] * sign < 10) continue;
         targets.All |= TABLES.Bit[t];
