@@ -1,0 +1,78 @@
+// The device: start-up failures, clear, present with its pacing, and reset.
+#include <SDL.h>
+
+#include <chrono>
+
+#include "platform/message_box.h"
+#include "tests/graphics/render_fixture.h"
+
+namespace {
+
+struct ShownMessage {
+    std::string Caption, Text;
+};
+std::vector<ShownMessage> Shown;
+
+void RecordMessage(const char* caption, const char* text, int) {
+    Shown.push_back({caption ? caption : "", text ? text : ""});
+}
+
+}  // namespace
+
+TEST(GraphicsStart, FailuresShowTheirMessageAndReturnFalse) {
+    SetMessageBoxHandler(RecordMessage);
+    Shown.clear();
+    EXPECT_FALSE(StartGraphics(nullptr, 800, 600));  // the video system is not running
+    ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0);
+    EXPECT_FALSE(StartGraphics(nullptr, 800, 600));  // no window
+    SDL_Quit();
+    SetMessageBoxHandler(nullptr);
+    ASSERT_EQ(Shown.size(), 2u);
+    EXPECT_EQ(Shown[0].Caption, "");
+    EXPECT_EQ(Shown[0].Text, "DirectGraphics初期化失敗");
+    EXPECT_EQ(Shown[1].Caption, "Error");
+    EXPECT_EQ(Shown[1].Text, "Direct3Dデバイス生成失敗");
+    EXPECT_EQ(GetTexture(0), nullptr);
+    EXPECT_FALSE(CreateSolidTexture(0, 1, 2, 3, 0));
+}
+
+TEST_F(RenderTest, ClearCoversTheViewportAndStateSurvivesReset) {
+    const PresentParameters* p = GetPresentParameters();
+    EXPECT_EQ(p->BackBufferWidth, 800u);
+    EXPECT_EQ(p->BackBufferHeight, 600u);
+    EXPECT_EQ(p->BackBufferCount, 1u);
+    EXPECT_EQ(p->PresentationInterval, 0u);
+    ASSERT_TRUE(CreateSolidTexture(0, 40, 50, 60, 9));
+    UseFrontEndState();
+    BeginFrame();
+    const Viewport corner{0, 0, 300, 300, 0, 1};
+    DeviceSetViewport(&corner);
+    DeviceClear(CLEAR_TARGET, 0xFFFF0000u, 1.0f, 0);
+    EndFrame();
+    ReadFrame("clear_viewport");
+    EXPECT_EQ(CountOther(0, 0, 300, 300, Rgba{255, 0, 0, 255}), 0);
+    EXPECT_EQ(CountOther(300, 0, 800, 600, Rgba{0, 0, 0, 255}), 0);
+    EXPECT_TRUE(DevicePresent());
+
+    ASSERT_TRUE(DeviceReset(GetPresentParameters()));
+    const Viewport whole{0, 0, 800, 600, 0, 1};
+    DeviceSetViewport(&whole);
+    BeginFrame();
+    DeviceSetTexture(0, GetTexture(9));
+    DrawScreenQuad(10, 10, 20, 20);
+    EndFrame();
+    ReadFrame("after_reset");
+    EXPECT_EQ(CountOther(10, 10, 20, 20, Rgba{40, 50, 60, 255}), 0);
+    EXPECT_EQ(Pixel(25, 25), (Rgba{0, 0, 0, 255}));
+    EXPECT_TRUE(DevicePresent());
+}
+
+TEST_F(RenderTest, PresentWaitsOutTheFrameWithoutASwapInterval) {
+    SetFramePacing(true);
+    EXPECT_TRUE(DevicePresent());
+    auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < 10; ++i) EXPECT_TRUE(DevicePresent());
+    auto elapsed = std::chrono::steady_clock::now() - start;
+    // At most one frame per 1/60 s, whether the driver or the layer does the waiting.
+    EXPECT_GE(std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count(), 150);
+}
