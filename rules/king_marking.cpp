@@ -73,6 +73,8 @@ static inline void MarkEnemies(int32_t* work, const int32_t* past, int32_t enemy
         }
 }
 
+// The castling fields stand for king and rook not having moved, but the corner rook may have
+// been taken since; without it on its corner the move would conjure a rook.
 static inline bool WingMayCastle(const int32_t* board, const CastlingWing& wing, int32_t sign,
                                  int32_t noCastle, int32_t inCheck) {
     if (noCastle != 0 || inCheck != 0) return false;
