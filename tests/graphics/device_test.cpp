@@ -28,7 +28,7 @@ TEST(GraphicsStart, FailuresShowTheirMessageAndReturnFalse) {
     SDL_Quit();
     SetMessageBoxHandler(nullptr);
     ASSERT_EQ(Shown.size(), 2u);
-    EXPECT_EQ(Shown[0].Caption, "");
+    EXPECT_EQ(Shown[0].Caption, "Error");  // a box without caption gets the default one
     EXPECT_EQ(Shown[0].Text, "DirectGraphics初期化失敗");
     EXPECT_EQ(Shown[1].Caption, "Error");
     EXPECT_EQ(Shown[1].Text, "Direct3Dデバイス生成失敗");

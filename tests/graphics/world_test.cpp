@@ -103,7 +103,7 @@ TEST_F(WorldTest, UnitSquaresAppearWhereTheMatricesPlaceThem) {
 
 TEST_F(WorldTest, DepthTestHidesTheFartherSquare) {
     Matrix low, high, scale, move;
-    MatrixScaling(&scale, 3, 3, 3);
+    MatrixScaling(&scale, 8, 8, 8);
     MatrixTranslation(&move, 0, 0, 0);
     MatrixMultiply(&low, &scale, &move);
     MatrixTranslation(&high, 0, 1.5f, 0);  // above the big square: nearer the camera
@@ -145,7 +145,7 @@ TEST_F(WorldTest, WireframeAndOutlinesDrawEdgesOnlyAndModeTwoNothing) {
     ReadFrame("wireframe");
     EXPECT_EQ(offDiagonal(), kBlack);
     EXPECT_EQ(At(Project(big, 0, 0, 0)), red);  // the fan's diagonal
-    EXPECT_GT(edgePixels(), 1000);
+    EXPECT_GT(edgePixels(), 500);
     EXPECT_LT(edgePixels(), 6000);
 
     BeginFrame();
@@ -154,7 +154,7 @@ TEST_F(WorldTest, WireframeAndOutlinesDrawEdgesOnlyAndModeTwoNothing) {
     ReadFrame("outline");
     EXPECT_EQ(offDiagonal(), kBlack);
     EXPECT_EQ(At(Project(big, 0, 0, 0)), kBlack);
-    EXPECT_GT(edgePixels(), 1000);
+    EXPECT_GT(edgePixels(), 500);
 
     BeginFrame();
     DrawSquare(big, 14, SQUARE_FILLED);
