@@ -153,6 +153,26 @@ TEST_F(MoveHelpers, PlayersEnPassant) {
     }
 }
 
+// The computer's knight takes the rook on 18 without touching 16 or 17; the castling fields
+// are only brought up to date when the player's next move begins, so castling must also
+// look for the rook itself, or the move would delete the knight and conjure a rook on 16.
+TEST_F(MoveHelpers, NoCastlingAfterTheCornerRookWasTaken) {
+    Position({{15, 6}, {18, 4}, {37, -2}, {85, -6}, {24, 1}, {25, 1}, {26, 1}, {14, 5}});
+    Flags.PositiveInCheck = MOVE_CAPTURE;
+    const SquareIndex capture[2] = {18, 37};
+    BeginComputerMove(Set.Current, capture, &Flags);
+    Set.Current[MoveTo] = MovingPiece;
+    LoadMarkBoard(Set.Current);
+    Flags.NegativeInCheck = Flags.PositiveInCheck = 0;
+    int32_t side = 2;
+    FinishMove(&side, 1, &Set, &Flags);
+    ASSERT_EQ(Flags.NoCastleShortPositive, 0);
+    EXPECT_EQ(MarkMovesFromSquare(15, &Set, &Flags), 1);
+    EXPECT_EQ(ChangedCells(Set.Current, MarkBoard), Cells({{16, 60}}));
+    EXPECT_EQ(BeginPlayerMove(Set.Current, 17, &Flags), 0);
+    EXPECT_EQ(Set.Current[18], -2);
+}
+
 struct CastleCase {
     const char* Name;
     Placement Changes;
