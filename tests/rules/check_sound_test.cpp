@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -35,9 +36,10 @@ std::string WriteTestWave() {
     PutLittleEndian(&file, samples, 4);
     for (uint32_t i = 0; i < samples; ++i) file.push_back((i / 20) % 2 ? 200 : 56);
 
-    const std::string path = ::testing::TempDir() + "marrowgate_check_sound.wav";
-    FILE* f = std::fopen(path.c_str(), "wb");
-    if (!f) return "";
+    std::string path = ::testing::TempDir() + "marrowgate_check_XXXXXX.wav";
+    const int fd = mkstemps(&path[0], 4);
+    if (fd < 0) return "";
+    FILE* f = fdopen(fd, "wb");
     std::fwrite(file.data(), 1, file.size(), f);
     std::fclose(f);
     return path;
@@ -81,6 +83,7 @@ TEST(CheckSound, PlaysOnlyWhenTheMovedPieceGivesCheck) {
     EXPECT_TRUE(SoundIsPlaying(5));
     EXPECT_EQ(flags.NegativeInCheck, 1);
     StopSound();
+    std::remove(path.c_str());
 }
 
 }  // namespace

@@ -15,9 +15,11 @@ using Lines = std::vector<std::string>;
 
 // Feeds the script to a fresh probe and returns its answer lines.
 Lines RunProbe(const std::string& script, int* status = nullptr) {
-    const std::string path = ::testing::TempDir() + "marrowgate_probe_script.txt";
-    FILE* f = std::fopen(path.c_str(), "w");
-    if (!f) return {"cannot write the script"};
+    // Tests run in parallel processes, so every script gets a file of its own.
+    std::string path = ::testing::TempDir() + "marrowgate_probe_XXXXXX";
+    const int fd = mkstemp(&path[0]);
+    if (fd < 0) return {"cannot write the script"};
+    FILE* f = fdopen(fd, "w");
     std::fputs(script.c_str(), f);
     std::fclose(f);
     const std::string command = std::string("'") + MARROWGATE_PROBE + "' < '" + path + "'";
@@ -35,6 +37,7 @@ Lines RunProbe(const std::string& script, int* status = nullptr) {
         }
     }
     const int result = pclose(pipe);
+    std::remove(path.c_str());
     if (status) *status = result;
     return lines;
 }
