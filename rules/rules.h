@@ -80,7 +80,8 @@ uint8_t MarkKingMovesNegative(int32_t* board, const int32_t* past, SquareIndex s
                               const PositionFlags* flags, int32_t mode);
 
 // Marks the moves of the piece code on the square with its operation: pawns with the given past
-// Board, kings with the flags and the mode. 0 for anything that is not a piece.
+// Board, kings with the flags and the mode (no castling without flags). 0 for anything that
+// is not a piece.
 uint8_t MarkPieceMoves(int32_t* board, const int32_t* past, SquareIndex square, PieceCode piece,
                        const PositionFlags* flags, int32_t kingMode);
 
