@@ -22,7 +22,7 @@
 
 namespace {
 
-const std::string DATA = MG_DATA_DIR;
+const std::string DATA = MARROWGATE_DATA_DIR;
 
 // ---------------------------------------------------------------- meshes
 
