@@ -210,6 +210,7 @@ bool StartPipeline() {
                                                       mag ? GL_LINEAR : GL_NEAREST, GL_REPEAT);
     Pipeline.SpriteSampler = MakeSampler(GL_LINEAR, GL_LINEAR, GL_CLAMP_TO_EDGE);
     glDisable(GL_DITHER);
+    glDepthFunc(GL_LEQUAL);  // equal depth passes: a lit square covers the square under it
     glUniform2f(Pipeline.TargetSizeLocation, float(BackBufferWidth()), float(BackBufferHeight()));
     ForgetAppliedState();
     return glGetError() == GL_NO_ERROR;

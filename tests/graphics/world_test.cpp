@@ -129,6 +129,27 @@ TEST_F(WorldTest, DepthTestHidesTheFartherSquare) {
     }
 }
 
+TEST_F(WorldTest, EqualDepthPassesSoALitSquareCoversTheSquareUnderIt) {
+    Matrix square;
+    MatrixTranslation(&square, 2 - 4.5f, 0, 3 - 4.5f);
+    BeginFrame();
+    DrawSquare(square, 14);
+    DrawSquare(square, 17);
+    // Overlays in the whole-window viewport with depth range 0 to 0.1, all at z 0.
+    const Viewport whole{0, 0, 800, 600, 0.0f, 0.1f};
+    DeviceSetViewport(&whole);
+    DeviceSetFVF(FVF_SCREEN_TEX);
+    DeviceSetTexture(0, GetTexture(14));
+    DrawScreenQuad(620, 20, 780, 180);
+    DeviceSetTexture(0, GetTexture(17));
+    DrawScreenQuad(650, 50, 750, 150);
+    EndFrame();
+    ReadFrame("equal_depth");
+    EXPECT_EQ(At(Project(square, 0, 0, 0)), (Rgba{0, 255, 0, 255}));
+    EXPECT_EQ(Pixel(700, 100), (Rgba{0, 255, 0, 255}));
+    EXPECT_EQ(Pixel(630, 30), (Rgba{255, 0, 0, 255}));
+}
+
 TEST_F(WorldTest, WireframeAndOutlinesDrawEdgesOnlyAndModeTwoNothing) {
     Matrix big;
     MatrixScaling(&big, 5, 5, 5);
