@@ -28,6 +28,12 @@ static inline void AddCounts(PieceCounts* sum, const PieceCounts& counts, int32_
     sum->Attackers += factor * counts.Attackers;
 }
 
+static inline PieceCounts CountTargets(const PieceTargets& targets, uint64_t kingBit) {
+    if (targets.All == 0) return PieceCounts{0, 0, 0, 0};
+    return PieceCounts{CountBits(targets.All), CountBits(targets.Captures), 1,
+                       (targets.All & kingBit) != 0 ? 1 : 0};
+}
+
 // Each piece marks on a clean copy, so its destinations alone give its share of the counts.
 static inline PieceCounts CountPiece(int32_t* board, const int32_t* moverPast,
                                      const int32_t* enemyPast, const PositionFlags* flags,
@@ -35,9 +41,7 @@ static inline PieceCounts CountPiece(int32_t* board, const int32_t* moverPast,
     const PieceTargets targets =
         FindPieceTargets(board, moverPast, enemyPast, square, flags, KING_MARK_SAFE);
     *look = targets.Look;
-    if (targets.All == 0) return PieceCounts{0, 0, 0, 0};
-    return PieceCounts{CountBits(targets.All), CountBits(targets.Captures), 1,
-                       (targets.All & kingBit) != 0 ? 1 : 0};
+    return CountTargets(targets, kingBit);
 }
 
 static inline int32_t ScoreOf(const PieceCounts& sum) {
@@ -59,16 +63,21 @@ int32_t EvaluateSide(int32_t* board, const int32_t* moverPast, const int32_t* en
 }
 
 void PrepareEvaluation(int32_t* board, const int32_t* moverPast, const int32_t* enemyPast,
-                       SquareIndex enemyKing, const SquareIndex* pieces, int32_t pieceCount,
-                       EvaluationBase* base) {
+                       const PositionFlags* flags, SquareIndex enemyKing,
+                       const SquareIndex* pieces, int32_t pieceCount, EvaluationBase* base) {
     base->Sum = PieceCounts{0, 0, 0, 0};
     base->EnemyKing = enemyKing;
+    base->KingIndex = -1;
     if (enemyKing < 0) return;
     const uint64_t kingBit = TABLES.Bit[enemyKing];
     for (int32_t i = 0; i < pieceCount; ++i) {
-        // Kings read the whole board and the flags; they are counted anew every time.
+        // Kings read the whole board and the flags: they are counted anew every time, the
+        // first one from the parts of its safety test that the move left alone.
         if (board[pieces[i]] == PIECE_KING || board[pieces[i]] == -PIECE_KING) {
             base->Look[i] = LOOK_EVERYTHING;
+            if (base->KingIndex >= 0) continue;
+            base->KingIndex = i;
+            FindKingSafety(board, enemyPast, pieces[i], flags, &base->King);
             continue;
         }
         base->Counts[i] =
@@ -88,7 +97,15 @@ int32_t EvaluateAfterMove(int32_t* board, const int32_t* moverPast, const int32_
     PieceCounts sum = base.Sum;
     uint64_t look;
     for (int32_t i = 0; i < pieceCount; ++i) {
-        if ((base.Look[i] & changed) == 0 && (movedPieces >> i & 1) == 0) continue;
+        const bool moved = (movedPieces >> i & 1) != 0;
+        if ((base.Look[i] & changed) == 0 && !moved) continue;
+        if (i == base.KingIndex && !moved) {
+            AddCounts(&sum,
+                      CountTargets(UpdateKingSafety(board, enemyPast, flags, base.King, changed),
+                                   kingBit),
+                      1);
+            continue;
+        }
         if (base.Look[i] != LOOK_EVERYTHING) AddCounts(&sum, base.Counts[i], -1);
         AddCounts(&sum, CountPiece(board, moverPast, enemyPast, flags, pieces[i], kingBit, &look), 1);
     }

@@ -109,7 +109,9 @@ static PlyChoice ChooseLineMove(int32_t sign, const BoardSet* set, const Positio
     const int32_t count = ListSidePieces(given, sign, pieces);
     const int32_t kingMode = count == 1 ? KING_MARK_PLAIN : KING_MARK_SAFE;
     EvaluationBase base;
-    PrepareEvaluation(work, given, enemyPast, enemyKing, pieces, count, &base);
+    PrepareEvaluation(work, given, enemyPast, flags, enemyKing, pieces, count, &base);
+    uint64_t attackLook;
+    const uint8_t attacked = IsKingAttackedQuick(work, -sign, enemyKing, &attackLook);
     PlyChoice best = {-1, -1, -1, -1, 0};
     for (int32_t i = 0; i < count; ++i) {
         const SquareIndex from = pieces[i];
@@ -125,12 +127,15 @@ static PlyChoice ChooseLineMove(int32_t sign, const BoardSet* set, const Positio
             const int32_t gain = move.Gain + (to == enemyKing ? GAIN_KING_IN_LINE : 0);
             const SquareIndex kingNow = to == enemyKing ? FindPiece(work, -sign * PIECE_KING)
                                                         : enemyKing;
-            EnemyInCheck(&trial, sign) = IsKingAttackedQuick(work, -sign, kingNow);
-            pieces[i] = to;
             uint64_t moved = uint64_t{1} << i, changed = 0;
+            for (int32_t c = 0; c < move.ChangedCount; ++c) changed |= TABLES.Bit[move.Changed[c]];
+            // The check test reads only the cells around the enemy king and along its lines.
+            EnemyInCheck(&trial, sign) = kingNow == enemyKing && (attackLook & changed) == 0
+                                             ? attacked
+                                             : IsKingAttackedQuick(work, -sign, kingNow);
+            pieces[i] = to;
             if (move.Kind == MOVE_CASTLE)
                 moved |= ReplaceSquare(pieces, count, move.Changed[2], move.Changed[3]);
-            for (int32_t c = 0; c < move.ChangedCount; ++c) changed |= TABLES.Bit[move.Changed[c]];
             const int32_t e = EvaluateAfterMove(work, given, enemyPast, &trial, kingNow, pieces,
                                                 count, base, changed, moved);
             if (move.Kind == MOVE_CASTLE) ReplaceSquare(pieces, count, move.Changed[3], move.Changed[2]);

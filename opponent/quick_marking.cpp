@@ -7,6 +7,7 @@ int64_t SafetyFallbackCount = 0;
 
 // ---- Tables ----------------------------------------------------------------------------
 
+static constexpr uint64_t LOOK_EVERYTHING = ~uint64_t{0};
 static constexpr int32_t KING_STEPS[8] = {+9, +10, +11, +1, -9, -10, -11, -1};
 static constexpr int32_t BISHOP_RAYS[4] = {+9, +11, -11, -9};
 static constexpr int32_t ROOK_RAYS[4] = {+10, -10, -1, +1};
@@ -103,32 +104,62 @@ static inline void FindPawnTargets(const int32_t* board, const int32_t* past, Sq
 
 enum : int32_t { REACH_NONE = 0, REACH_MAYBE = 1, REACH_CERTAIN = 2 };
 
+EnemySets FindEnemySets(const int32_t* board, int32_t enemySign) {
+    EnemySets sets{0, 0, 0, 0, 0};
+    for (int32_t bit = 0; bit < 64; ++bit) {
+        const uint64_t b = uint64_t{1} << bit;
+        switch (board[TABLES.Square[bit]] * enemySign) {
+        case PIECE_PAWN: sets.Pawns |= b; break;
+        case PIECE_KNIGHT: sets.Knights |= b; break;
+        case PIECE_BISHOP: sets.Diagonal |= b; break;
+        case PIECE_ROOK: sets.Straight |= b; break;
+        case PIECE_QUEEN: sets.Straight |= b; sets.Diagonal |= b; break;
+        case PIECE_KING: sets.Kings |= b; break;
+        default: break;
+        }
+    }
+    return sets;
+}
+
+static inline EnemySets WithoutCells(const EnemySets& sets, uint64_t cells) {
+    return EnemySets{sets.Knights & ~cells, sets.Kings & ~cells, sets.Pawns & ~cells,
+                     sets.Straight & ~cells, sets.Diagonal & ~cells};
+}
+
 // Whether the enemy pieces of the side, marking one after another on one copy of the board,
 // can reach cell x: a cell holding the side's king, or an empty castling cell on a back row.
 // Each enemy piece reaches at most the cells it marks on a clean copy, and knights, kings,
 // pawns and sliders next to x reach x whatever was marked before them; only a slider further
 // away can be stopped by an earlier piece's marks, which is the MAYBE case. On those cells a
 // pawn reaches x only by a capture or a single step: its double step and en passant lead to
-// the middle rows.
-static int32_t EnemyReach(const int32_t* board, SquareIndex x, int32_t sign) {
-    const int32_t enemy = -sign;
-    for (int32_t i = 0; i < TABLES.KnightCount[x]; ++i)
-        if (board[TABLES.Knight[x][i]] == enemy * PIECE_KNIGHT) return REACH_CERTAIN;
-    for (int32_t i = 0; i < 8; ++i)
-        if (board[x + KING_STEPS[i]] == enemy * PIECE_KING) return REACH_CERTAIN;
-    // An enemy pawn moves towards the side's back row: by -10 for negative pawns.
-    const int32_t back = enemy * 10;  // from x to the cell an enemy pawn steps from
-    if (board[x] != EMPTY) {
-        if (board[x - back - 1] == enemy || board[x - back + 1] == enemy) return REACH_CERTAIN;
-    } else {
-        if (board[x - back] == enemy) return REACH_CERTAIN;
+// the middle rows. look receives x, the enemy pieces found and the cells of the lines walked.
+static int32_t EnemyReach(const int32_t* board, SquareIndex x, int32_t sign,
+                          const EnemySets& enemies, uint64_t* look) {
+    *look |= TABLES.Bit[x];
+    const uint64_t knights = TABLES.KnightBits[x] & enemies.Knights;
+    const uint64_t kings = TABLES.NeighbourBits[x] & enemies.Kings;
+    // Enemy pawns take towards the side's back row, and step there onto an empty cell.
+    const SquareIndex from = x + sign * 10;
+    const uint64_t pawnCells = board[x] != EMPTY ? TABLES.Bit[from - 1] | TABLES.Bit[from + 1]
+                                                 : TABLES.Bit[from];
+    const uint64_t pawns = pawnCells & enemies.Pawns;
+    if (knights | kings | pawns) {
+        *look |= knights | kings | pawns;
+        return REACH_CERTAIN;
     }
+    const int32_t enemy = -sign;
     int32_t reach = REACH_NONE;
     for (int32_t i = 0; i < 8; ++i) {
+        const bool straight = (i & 1) != 0;  // the odd king steps are along rows and columns
+        if ((TABLES.RayBits[x][i] & (straight ? enemies.Straight : enemies.Diagonal)) == 0)
+            continue;
         const int32_t step = KING_STEPS[i];
-        const bool straight = step == 10 || step == -10 || step == 1 || step == -1;
         SquareIndex t = x + step;
-        while (board[t] == EMPTY) t += step;
+        while (board[t] == EMPTY) {
+            *look |= TABLES.Bit[t];
+            t += step;
+        }
+        *look |= TABLES.Bit[t];
         const int32_t value = board[t];
         const bool slider = value == enemy * PIECE_QUEEN ||
                             value == enemy * (straight ? PIECE_ROOK : PIECE_BISHOP);
@@ -174,9 +205,10 @@ static void MarkAllEnemies(int32_t* work, const int32_t* enemyPast, int32_t sign
 }
 
 static bool EnemiesMarkCell(const int32_t* board, const int32_t* enemyPast, SquareIndex x,
-                            int32_t sign) {
-    const int32_t reach = EnemyReach(board, x, sign);
+                            int32_t sign, const EnemySets& enemies, uint64_t* look) {
+    const int32_t reach = EnemyReach(board, x, sign, enemies, look);
     if (reach != REACH_MAYBE) return reach == REACH_CERTAIN;
+    *look = LOOK_EVERYTHING;
     Board work;
     CopyBoard(work, board);
     MarkAllEnemies(work, enemyPast, sign, x);
@@ -206,33 +238,39 @@ static bool WingMayCastle(const int32_t* board, const CastlingWing& wing, int32_
 }
 
 // REACH_NONE when no cell of the wing can be marked, REACH_CERTAIN when one surely is.
-static int32_t WingReach(const int32_t* board, const CastlingWing& wing, int32_t sign) {
+static int32_t WingReach(const int32_t* board, const CastlingWing& wing, int32_t sign,
+                         const EnemySets& enemies, uint64_t* look) {
     int32_t reach = REACH_NONE;
     for (int32_t i = 0; i < wing.FreeCount; ++i) {
-        const int32_t r = EnemyReach(board, wing.MustBeFree[i], sign);
+        const int32_t r = EnemyReach(board, wing.MustBeFree[i], sign, enemies, look);
         if (r == REACH_CERTAIN) return REACH_CERTAIN;
         if (r == REACH_MAYBE) reach = REACH_MAYBE;
     }
     return reach;
 }
 
-static void FindCastlingTargets(const int32_t* board, const int32_t* enemyPast,
-                                const PositionFlags* flags, int32_t sign, PieceTargets* targets) {
+// Castling reads the flags, both wings' corners and cells, and what the enemy reaches there.
+static void FindCastlingPart(const int32_t* board, const int32_t* enemyPast,
+                             const PositionFlags* flags, int32_t sign, const EnemySets& enemies,
+                             PieceTargets* part) {
+    *part = PieceTargets{0, 0, 0, 0};
     if (!flags) return;
     const CastlingWing* wings = CASTLE_WINGS[sign > 0 ? 1 : 0];
     const int32_t inCheck = sign > 0 ? flags->PositiveInCheck : flags->NegativeInCheck;
     const int32_t noCastle[2] = {
         sign > 0 ? flags->NoCastleLongPositive : flags->NoCastleLongNegative,
         sign > 0 ? flags->NoCastleShortPositive : flags->NoCastleShortNegative};
-    bool may[2];
-    int32_t reach[2];
     bool unsure = false;
+    int32_t reach[2];
     for (int32_t w = 0; w < 2; ++w) {
-        may[w] = WingMayCastle(board, wings[w], sign, noCastle[w], inCheck);
-        reach[w] = may[w] ? WingReach(board, wings[w], sign) : REACH_CERTAIN;
+        part->Look |= TABLES.Bit[wings[w].RookCorner];
+        for (int32_t i = 0; i < wings[w].FreeCount; ++i) part->Look |= TABLES.Bit[wings[w].MustBeFree[i]];
+        const bool may = WingMayCastle(board, wings[w], sign, noCastle[w], inCheck);
+        reach[w] = may ? WingReach(board, wings[w], sign, enemies, &part->Look) : REACH_CERTAIN;
         unsure = unsure || reach[w] == REACH_MAYBE;
     }
     if (unsure) {
+        part->Look = LOOK_EVERYTHING;
         Board work;
         CopyBoard(work, board);
         MarkAllEnemies(work, enemyPast, sign, -1);
@@ -245,34 +283,97 @@ static void FindCastlingTargets(const int32_t* board, const int32_t* enemyPast,
     }
     for (int32_t w = 0; w < 2; ++w) {
         if (reach[w] != REACH_NONE) continue;
-        targets->All |= TABLES.Bit[wings[w].Destination];
-        targets->Special |= TABLES.Bit[wings[w].Destination];
+        part->All |= TABLES.Bit[wings[w].Destination];
+        part->Special |= TABLES.Bit[wings[w].Destination];
     }
 }
 
-// Safe steps: the king is put on each destination and kept where no enemy mark reaches it;
-// then castling, whose mark replaces a step mark on the same cell.
+// One safe step: the king is put on the destination and kept there when no enemy mark
+// reaches it. The king's own square is read as empty.
+static void FindStepPart(int32_t* board, const int32_t* enemyPast, SquareIndex square,
+                         int32_t step, int32_t sign, const EnemySets& enemies, PieceTargets* part) {
+    *part = PieceTargets{0, 0, 0, 0};
+    const int32_t king = sign * PIECE_KING;
+    const SquareIndex t = square + step;
+    const int32_t value = board[t], onSquare = board[square];
+    part->Look = TABLES.Bit[t] | TABLES.Bit[square];
+    const bool enters = KingMayEnter(value, sign);
+    if (!enters && value != king) return;  // t keeps the king's code only if it held it
+    if (enters) {
+        board[square] = EMPTY;
+        board[t] = king;
+    }
+    // A king that enters takes whatever enemy piece stood on t.
+    const bool marked = EnemiesMarkCell(board, enemyPast, t, sign,
+                                        WithoutCells(enemies, TABLES.Bit[t]), &part->Look);
+    board[square] = onSquare;
+    board[t] = value;
+    if (marked) return;
+    part->All = TABLES.Bit[t];
+    if (value != EMPTY) part->Captures = TABLES.Bit[t];
+}
+
+static inline void AddPart(PieceTargets* targets, const PieceTargets& part) {
+    targets->All |= part.All;
+    targets->Captures |= part.Captures;
+    targets->Special |= part.Special;
+}
+
+void FindKingSafety(int32_t* board, const int32_t* enemyPast, SquareIndex square,
+                    const PositionFlags* flags, KingSafety* safety) {
+    const int32_t sign = board[square] > 0 ? 1 : -1;
+    safety->Square = square;
+    safety->Enemies = FindEnemySets(board, -sign);
+    for (int32_t i = 0; i < 8; ++i)
+        FindStepPart(board, enemyPast, square, KING_STEPS[i], sign, safety->Enemies,
+                     &safety->Part[i]);
+    FindCastlingPart(board, enemyPast, flags, sign, safety->Enemies, &safety->Part[8]);
+    safety->NoCastleLong = safety->NoCastleShort = safety->InCheck = -1;
+    if (!flags) return;
+    safety->NoCastleLong = sign > 0 ? flags->NoCastleLongPositive : flags->NoCastleLongNegative;
+    safety->NoCastleShort = sign > 0 ? flags->NoCastleShortPositive : flags->NoCastleShortNegative;
+    safety->InCheck = sign > 0 ? flags->PositiveInCheck : flags->NegativeInCheck;
+}
+
+PieceTargets UpdateKingSafety(int32_t* board, const int32_t* enemyPast, const PositionFlags* flags,
+                              const KingSafety& safety, uint64_t changed) {
+    const SquareIndex square = safety.Square;
+    const int32_t sign = board[square] > 0 ? 1 : -1;
+    PieceTargets targets{0, 0, 0, LOOK_EVERYTHING};
+    PieceTargets part;
+    const EnemySets enemies = WithoutCells(safety.Enemies, changed);
+    for (int32_t i = 0; i < 8; ++i) {
+        if ((safety.Part[i].Look & changed) == 0) {
+            AddPart(&targets, safety.Part[i]);
+            continue;
+        }
+        FindStepPart(board, enemyPast, square, KING_STEPS[i], sign, enemies, &part);
+        AddPart(&targets, part);
+    }
+    const bool sameFlags =
+        flags && safety.InCheck == (sign > 0 ? flags->PositiveInCheck : flags->NegativeInCheck) &&
+        safety.NoCastleLong == (sign > 0 ? flags->NoCastleLongPositive : flags->NoCastleLongNegative) &&
+        safety.NoCastleShort == (sign > 0 ? flags->NoCastleShortPositive : flags->NoCastleShortNegative);
+    if (sameFlags && (safety.Part[8].Look & changed) == 0) {
+        AddPart(&targets, safety.Part[8]);
+    } else {
+        FindCastlingPart(board, enemyPast, flags, sign, enemies, &part);
+        AddPart(&targets, part);
+    }
+    return targets;
+}
+
+// Safe steps, then castling, whose mark replaces a step mark on the same cell.
 static void FindSafeKingTargets(int32_t* board, const int32_t* enemyPast, SquareIndex square,
                                 const PositionFlags* flags, int32_t sign, PieceTargets* targets) {
-    const int32_t king = sign * PIECE_KING;
-    const int32_t onSquare = board[square];
+    PieceTargets part;
+    const EnemySets enemies = FindEnemySets(board, -sign);
     for (int32_t i = 0; i < 8; ++i) {
-        const SquareIndex t = square + KING_STEPS[i];
-        const int32_t value = board[t];
-        const bool enters = KingMayEnter(value, sign);
-        if (!enters && value != king) continue;  // t keeps the king's code only if it held it
-        if (enters) {
-            board[square] = EMPTY;
-            board[t] = king;
-        }
-        const bool marked = EnemiesMarkCell(board, enemyPast, t, sign);
-        board[square] = onSquare;
-        board[t] = value;
-        if (marked) continue;
-        targets->All |= TABLES.Bit[t];
-        if (value != EMPTY) targets->Captures |= TABLES.Bit[t];
+        FindStepPart(board, enemyPast, square, KING_STEPS[i], sign, enemies, &part);
+        AddPart(targets, part);
     }
-    FindCastlingTargets(board, enemyPast, flags, sign, targets);
+    FindCastlingPart(board, enemyPast, flags, sign, enemies, &part);
+    AddPart(targets, part);
 }
 
 // ---- Entry points ----------------------------------------------------------------------
@@ -305,9 +406,14 @@ PieceTargets FindPieceTargets(int32_t* board, const int32_t* ownPast, const int3
 
 // Each enemy piece marks on a clean copy, so x is attacked exactly when some enemy piece
 // would mark it there: a pawn only by its diagonal, every other piece by its plain moves.
-uint8_t IsKingAttackedQuick(const int32_t* board, int32_t sign, SquareIndex kingSquare) {
+uint8_t IsKingAttackedQuick(const int32_t* board, int32_t sign, SquareIndex kingSquare,
+                            uint64_t* look) {
+    uint64_t read = 0;
+    if (!look) look = &read;
+    *look = 0;
     if (kingSquare < 0) return 0;
     const int32_t enemy = -sign, x = kingSquare;
+    *look = TABLES.KnightBits[x] | TABLES.NeighbourBits[x];
     for (int32_t i = 0; i < TABLES.KnightCount[x]; ++i)
         if (board[TABLES.Knight[x][i]] == enemy * PIECE_KNIGHT) return 1;
     if (board[x + sign * 10 - 1] == enemy || board[x + sign * 10 + 1] == enemy) return 1;
@@ -315,9 +421,12 @@ uint8_t IsKingAttackedQuick(const int32_t* board, int32_t sign, SquareIndex king
         const int32_t step = KING_STEPS[i];
         const bool straight = step == 10 || step == -10 || step == 1 || step == -1;
         SquareIndex t = x + step;
-        const int32_t first = board[t];
-        if (first == enemy * PIECE_KING) return 1;
-        while (board[t] == EMPTY) t += step;
+        if (board[t] == enemy * PIECE_KING) return 1;
+        while (board[t] == EMPTY) {
+            *look |= TABLES.Bit[t];
+            t += step;
+        }
+        *look |= TABLES.Bit[t];
         const int32_t value = board[t];
         if (value == enemy * PIECE_QUEEN || value == enemy * (straight ? PIECE_ROOK : PIECE_BISHOP))
             return 1;

@@ -12,6 +12,9 @@ struct SquareTables {
     SquareIndex Square[64];
     SquareIndex Knight[BOARD_CELLS][8];
     int32_t KnightCount[BOARD_CELLS];
+    uint64_t KnightBits[BOARD_CELLS];     // the jump destinations as a bit set
+    uint64_t NeighbourBits[BOARD_CELLS];  // the eight cells around
+    uint64_t RayBits[BOARD_CELLS][8];     // the cells along each king step's direction
 };
 
 constexpr SquareTables BuildSquareTables() {
@@ -27,7 +30,20 @@ constexpr SquareTables BuildSquareTables() {
                 const int32_t r = row + jump[0], c = column + jump[1];
                 if (r < 1 || r > 8 || c < 1 || c > 8) continue;
                 tables.Knight[square][tables.KnightCount[square]++] = r * 10 + c;
+                tables.KnightBits[square] |= uint64_t{1} << ((r - 1) * 8 + c - 1);
             }
+            for (int32_t dr = -1; dr <= 1; ++dr)
+                for (int32_t dc = -1; dc <= 1; ++dc) {
+                    const int32_t r = row + dr, c = column + dc;
+                    if ((dr == 0 && dc == 0) || r < 1 || r > 8 || c < 1 || c > 8) continue;
+                    tables.NeighbourBits[square] |= uint64_t{1} << ((r - 1) * 8 + c - 1);
+                }
+            const int32_t directions[8][2] = {{+1, -1}, {+1, 0}, {+1, +1}, {0, +1},
+                                              {-1, +1}, {-1, 0}, {-1, -1}, {0, -1}};
+            for (int32_t d = 0; d < 8; ++d)
+                for (int32_t r = row + directions[d][0], c = column + directions[d][1];
+                     r >= 1 && r <= 8 && c >= 1 && c <= 8; r += directions[d][0], c += directions[d][1])
+                    tables.RayBits[square][d] |= uint64_t{1} << ((r - 1) * 8 + c - 1);
         }
     return tables;
 }
@@ -62,9 +78,36 @@ inline int32_t CountBits(uint64_t bits) {
 PieceTargets FindPieceTargets(int32_t* board, const int32_t* ownPast, const int32_t* enemyPast,
                               SquareIndex square, const PositionFlags* flags, int32_t kingMode);
 
+// Where the pieces of one side stand, by what they can do to a king.
+struct EnemySets {
+    uint64_t Knights, Kings, Pawns;
+    uint64_t Straight;  // rooks and queens
+    uint64_t Diagonal;  // bishops and queens
+};
+EnemySets FindEnemySets(const int32_t* board, int32_t enemySign);
+
+// The safe king's destinations in their nine parts (the eight steps, then castling), each
+// with the cells it was read from, and the flags castling read. A part reads an enemy
+// piece's cell only where it found one; so the parts hold for a board that differs in other
+// cells only as long as no enemy piece appears where there was none.
+struct KingSafety {
+    SquareIndex Square;
+    PieceTargets Part[9];
+    int32_t NoCastleLong, NoCastleShort, InCheck;
+    EnemySets Enemies;
+};
+void FindKingSafety(int32_t* board, const int32_t* enemyPast, SquareIndex square,
+                    const PositionFlags* flags, KingSafety* safety);
+// The safe king's destinations on a board that differs from the one safety was found on only
+// in the cells of changed, with the king still on its square and no enemy piece added (as
+// after a move of the king's side): the parts that read none of those cells are taken over.
+PieceTargets UpdateKingSafety(int32_t* board, const int32_t* enemyPast, const PositionFlags* flags,
+                              const KingSafety& safety, uint64_t changed);
+
 // IsKingAttacked on the Current layer given as board, for the king of the sign standing on
-// kingSquare (-1 when there is none).
-uint8_t IsKingAttackedQuick(const int32_t* board, int32_t sign, SquareIndex kingSquare);
+// kingSquare (-1 when there is none). look receives the cells the answer was read from.
+uint8_t IsKingAttackedQuick(const int32_t* board, int32_t sign, SquareIndex kingSquare,
+                            uint64_t* look = nullptr);
 
 // How many safety tests needed the full marking of the enemy pieces (for the benchmark).
 extern int64_t SafetyFallbackCount;

@@ -2,6 +2,7 @@
 #pragma once
 #include <cstdint>
 
+#include "opponent/quick_marking.h"
 #include "rules/rules.h"
 
 // EvaluatePosition for the side of the sign (the side that has just moved) on a board the
@@ -19,6 +20,8 @@ struct PieceCounts {
 };
 struct EvaluationBase {
     SquareIndex EnemyKing;
+    int32_t KingIndex;  // the entry of the side's king in the piece list, -1 when none
+    KingSafety King;
     PieceCounts Sum;  // over the pieces other than kings
     PieceCounts Counts[64];
     uint64_t Look[64];
@@ -26,7 +29,7 @@ struct EvaluationBase {
 
 // Counts the pieces of the position (the trials' past layers already in place).
 void PrepareEvaluation(int32_t* board, const int32_t* moverPast, const int32_t* enemyPast,
-                       SquareIndex enemyKing, const SquareIndex* pieces, int32_t pieceCount,
+                       const PositionFlags* flags, SquareIndex enemyKing, const SquareIndex* pieces, int32_t pieceCount,
                        EvaluationBase* base);
 
 // EvaluateSide after a move that changed the cells in changed; movedPieces has bit i set for
