@@ -66,11 +66,11 @@ static void DrawPieceCell(Canvas& canvas, const PieceCell& cell) {
     int top = cell.Row * PIECE2D_CELL + (PIECE2D_CELL - filled.Coverage.Height) / 2;
     float y0 = static_cast<float>(top), h = static_cast<float>(filled.Coverage.Height);
     if (cell.Code > 0) {
-        FillMask(canvas, GrowMask(filled.Coverage, 0.6f), left, top, Hex(COLOUR_INK));
+        FillMask(canvas, GrowMask(filled.Coverage, 0.9f), left, top, Hex(COLOUR_INK));
         FillMask(canvas, filled.Coverage, left, top, [=](float, float y) {
             return Mix(Hex(0xFFF8E8), Hex(0xD2BE92), Clamp01((y - y0) / h));
         });
-        FillMask(canvas, outline.Coverage, left, top, Hex(COLOUR_INK));
+        FillMask(canvas, outline.Coverage, left, top, Hex(0x8A7050));
     } else {
         FillMask(canvas, GrowMask(filled.Coverage, 1.0f), left, top, Hex(0xE6D8B8));
         FillMask(canvas, filled.Coverage, left, top, [=](float, float y) {

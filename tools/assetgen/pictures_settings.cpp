@@ -71,7 +71,7 @@ static void DrawRowValues(Canvas& canvas, int row, const ValueSpot* values, int 
     float baseline = row * LABEL_ROW_HEIGHT + 21.0f;
     for (int i = 0; i < count; ++i) {
         float centre = values[i].MarkerLeft + values[i].MarkerWidth * 0.5f - LABEL_SCREEN_LEFT;
-        DrawPlainText(canvas, FONT_SANS_BOLD, 16.0f, values[i].Text, centre, baseline, Hex(COLOUR_BONE_LIGHT), 1, 1.5f,
+        DrawPlainText(canvas, FONT_SANS_CONDENSED_BOLD, 16.0f, values[i].Text, centre, baseline, Hex(COLOUR_BONE_LIGHT), 1, 1.5f,
                       Hex(COLOUR_INK));
     }
 }

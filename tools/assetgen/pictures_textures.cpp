@@ -123,7 +123,7 @@ static Rgba EbonySurface(float x, float y) {
 static Rgba JadeSurface(float x, float y) {
     float n = AroundNoise(x, y, 6, 0.05f, 5, 303u);
     float vein = std::fabs(std::sin(y * 0.06f + n * 8.0f));
-    Rgba c = Mix(Hex(0x3E9A6E), Hex(0x1E5A40), n);
+    Rgba c = Mix(Hex(0x5ABE88), Hex(0x2A7A52), n);
     return Mix(c, Hex(0xB8E8C8), (1.0f - SmoothStep(0.0f, 0.12f, vein)) * 0.6f);
 }
 
@@ -139,7 +139,7 @@ static Rgba GoldSurface(float x, float y) {
 
 static Rgba CobaltSurface(float x, float y) {
     float brushed = AroundNoise(x, y, 3, 0.35f, 3, 306u);
-    return Mix(Hex(0x4A6EB8), Hex(0x223A78), brushed * 0.8f);
+    return Mix(Hex(0x3A5ED0), Hex(0x1A2A78), brushed * 0.8f);
 }
 
 static const PieceMaterial PIECE_MATERIALS[6] = {

@@ -71,7 +71,7 @@ static Rgba ChequerFloor(float x, float y) {
     float lit = Clamp01(1.0f - std::hypot((x - 400.0f) / 330.0f, (y - GATE_HORIZON) / 200.0f));
     c = Mix(c, Mix(c, Hex(COLOUR_EMBER), 0.45f), lit);
     c = Scale(c, 0.35f + 0.75f * lit);
-    float fog = Clamp01(1.0f - depth / 70.0f);
+    float fog = Clamp01(1.0f - depth / 120.0f);
     return Mix(c, Hex(0x3A2A2A), fog * 0.9f);
 }
 
