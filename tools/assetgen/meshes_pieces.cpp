@@ -21,7 +21,7 @@ const float KNIGHT_HEAD_OUTLINE[] = {
     -0.292f, -0.042f, -0.240f, -0.047f, -0.180f, -0.036f, -0.122f, -0.010f, -0.090f, -0.042f,
     -0.100f, -0.100f, -0.125f, -0.170f, -0.150f, -0.230f,
 };
-constexpr float KNIGHT_HEAD_HALF_DEPTH = 0.12f;
+constexpr float KNIGHT_HEAD_HALF_DEPTH = 0.135f;
 
 // The foot every piece shares: a rounded plinth and a bead, ending inside the bead's top.
 void AppendFoot(std::vector<ProfilePoint>& p, float radius) {
@@ -146,12 +146,15 @@ MeshModel BuildKnight() {
     AppendPoint(p, 0.0f, -0.255f);
     AddLathe(mesh, p, PIECE_SLICES, 0, span);
     std::vector<float> outline(std::begin(KNIGHT_HEAD_OUTLINE), std::end(KNIGHT_HEAD_OUTLINE));
-    // Thicker at the neck than at the muzzle, and thin ears.
+    // Full depth at the cheeks and the neck; narrower towards the muzzle, the forehead and the
+    // mane, and thin ears, so the head seen from the front tapers like a horse's.
     std::vector<float> depth;
     for (size_t i = 0; i < outline.size() / 2; ++i) {
         float x = outline[2 * i], y = outline[2 * i + 1];
-        float d = 0.62f + 0.38f * (x + 0.34f) / 0.58f;
-        if (y > 0.32f) d = 0.5f;
+        float d = std::fmin(1.0f, 0.7f + 0.3f * (x + 0.343f) / 0.2f);
+        if (y > 0.32f) d *= 0.45f;
+        else if (y > 0.2f) d *= 1.0f - 0.35f * (y - 0.2f) / 0.12f;
+        if (x > 0.17f) d *= 0.8f;
         depth.push_back(d);
     }
     AddExtrusion(mesh, outline, depth, KNIGHT_HEAD_HALF_DEPTH, 1, span);
