@@ -110,6 +110,7 @@ MeshModel BuildRook() {
     AppendPoint(p, 0.205f, 0.066f);
     AppendPoint(p, 0.262f, 0.135f, true);
     AppendPoint(p, 0.262f, 0.145f, true);
+    AppendPoint(p, 0.0f, 0.145f);  // closed under the rim, so no sliver between the two shows inside
     AddLathe(mesh, p, PIECE_SLICES, 0, span);
     // Six merlons of 36 degrees with gaps of 24 degrees, one merlon on each side.
     std::vector<RimSample> rim;
@@ -185,6 +186,7 @@ MeshModel BuildQueen() {
     AppendCollar(p, 0.108f, 0.172f, 0.125f, 0.016f);
     AppendPoints(p, QUEEN_CUP, sizeof QUEEN_CUP / sizeof QUEEN_CUP[0] / 2);
     AppendPoint(p, 0.235f, 0.350f, true);
+    AppendPoint(p, 0.0f, 0.350f);  // closed under the coronet
     AddLathe(mesh, p, PIECE_SLICES, 0, span);
     // A coronet of eight points around a domed top with a ball.
     std::vector<RimSample> rim;
