@@ -29,6 +29,11 @@ void BindBackBuffer() { glBindFramebuffer(GL_FRAMEBUFFER, BackBufferFramebuffer)
 const PresentParameters* GetPresentParameters() { return &Parameters; }
 void SetFramePacing(bool on) { FramePacing = on; }
 
+void ClearGlErrors() {
+    for (int i = 0; i < 16 && glGetError() != GL_NO_ERROR; ++i) {
+    }
+}
+
 static void ShowStartupError(const char* caption, const char* text) {
     ShowMessageBox(DeviceWindow, caption, text, MESSAGE_ICON_ERROR);
 }
@@ -166,6 +171,7 @@ bool DevicePresent() {
     if (!GraphicsRunning() || !DeviceWindow) return false;
     int drawableWidth = 0, drawableHeight = 0;
     SDL_GL_GetDrawableSize(DeviceWindow, &drawableWidth, &drawableHeight);
+    ClearGlErrors();
     glBindFramebuffer(GL_READ_FRAMEBUFFER, BackBufferFramebuffer);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     glBlitFramebuffer(0, 0, BackBufferWidth(), BackBufferHeight(), 0, 0, drawableWidth,

@@ -13,7 +13,7 @@ struct Image {
 };
 
 // Pictures larger than this on either side are refused as implausible.
-constexpr int32_t IMAGE_MAX_SIDE = 8192;
+constexpr int32_t IMAGE_MAX_SIDE = 4096;
 
 bool DecodeBmp(const uint8_t* data, size_t size, Image* out);
 bool DecodePng(const uint8_t* data, size_t size, Image* out);

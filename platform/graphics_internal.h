@@ -10,6 +10,8 @@
 bool GraphicsRunning();
 int32_t BackBufferWidth();
 int32_t BackBufferHeight();
+// Drops error flags left by earlier calls, so that the next check sees only its own.
+void ClearGlErrors();
 // Makes the offscreen back buffer the target of drawing and reading again.
 void BindBackBuffer();
 

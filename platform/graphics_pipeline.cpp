@@ -193,6 +193,7 @@ static GLuint MakeSampler(GLenum minFilter, GLenum magFilter, GLenum wrap) {
 
 bool StartPipeline() {
     Pipeline = {};
+    ClearGlErrors();
     if (!BuildProgram()) return false;
     glGenBuffers(1, &Pipeline.Ring);
     glBindBuffer(GL_ARRAY_BUFFER, Pipeline.Ring);

@@ -9,6 +9,7 @@ bool ReadBackFrame(uint8_t* pixels, size_t size) {
     int32_t width = BackBufferWidth(), height = BackBufferHeight();
     size_t rowBytes = size_t(width) * 4;
     if (!GraphicsRunning() || !pixels || size < rowBytes * height) return false;
+    ClearGlErrors();
     BindBackBuffer();
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels);

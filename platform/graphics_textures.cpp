@@ -15,6 +15,7 @@ const Texture* GetTexture(TextureSlot slot) {
 
 // Makes a GL texture of RGBA texels, top row first (row 0 is v = 0).
 static GLuint UploadTexels(int32_t width, int32_t height, const uint8_t* texels) {
+    ClearGlErrors();
     GLuint name = 0;
     glGenTextures(1, &name);
     glBindTexture(GL_TEXTURE_2D, name);

@@ -119,3 +119,31 @@ TEST_F(RenderTest, MissingOrBrokenMeshFileLeavesTheSlotAsItWas) {
     EXPECT_FALSE(LoadMesh(TempPath("missing.x").c_str(), 5));
     EXPECT_EQ(GetMeshEntry(5).Mesh, nullptr);
 }
+
+TEST_F(RenderTest, LightingWithoutLightsShowsOnlyTheEmissiveColour) {
+    std::string path = TempPath("lit.x");
+    ASSERT_TRUE(WriteText(path, kTwoMaterials));
+    ASSERT_TRUE(LoadMesh(path.c_str(), 2));
+    MeshEntry entry = GetMeshEntry(2);
+    ASSERT_TRUE(CreateSolidTexture(0, 255, 255, 255, 4));
+    Matrix identity;
+    MatrixIdentity(&identity);
+    DeviceSetTransform(TRANSFORM_WORLD, &identity);
+    DeviceSetTransform(TRANSFORM_VIEW, &identity);
+    DeviceSetTransform(TRANSFORM_PROJECTION, &identity);
+    DeviceSetRenderState(RENDER_CULLMODE, CULL_NONE);
+    DeviceSetTexture(0, GetTexture(4));
+    BeginFrame();
+    for (uint32_t i = 0; i < entry.MaterialCount; ++i) {
+        DeviceSetRenderState(RENDER_LIGHTING, i == 1);
+        DeviceSetMaterial(&entry.Materials[i].Properties);
+        MeshDrawSubset(entry.Mesh, i);
+    }
+    EndFrame();
+    ReadFrame("mesh_lighting");
+    EXPECT_EQ(Pixel(600, 300), (Rgba{255, 255, 255, 255}));  // lighting off: the texture alone
+    Rgba lit = Pixel(200, 300);
+    EXPECT_NEAR(lit.R, 51, 1);
+    EXPECT_NEAR(lit.G, 77, 1);
+    EXPECT_NEAR(lit.B, 102, 1);
+}
