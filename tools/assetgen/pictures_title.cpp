@@ -43,9 +43,15 @@ static Rgba StoneBlocks(float x, float y, float courseHeight, Rgba tone, uint32_
 // Night sky behind the gate: dark violet-grey with drifting haze.
 static Rgba NightSky(float x, float y) {
     float haze = FractalNoise(x * 0.006f, y * 0.012f, 4, 11u);
-    Rgba top = Hex(0x0E1016), low = Hex(0x2A2230);
+    Rgba top = Hex(0x161A26), low = Hex(0x3A2E3C);
     Rgba c = Mix(top, low, Clamp01(y / GATE_HORIZON));
-    return Mix(c, Hex(0x3A3340), haze * 0.35f * Clamp01(y / GATE_HORIZON));
+    c = Mix(c, Hex(0x4A4658), haze * 0.45f * Clamp01(y / GATE_HORIZON + 0.3f));
+    // A pale moon high on the right, with its halo.
+    float moon = std::hypot(x - 742.0f, y - 78.0f);
+    c = Mix(c, Hex(0x6A6A80), Clamp01(1.0f - moon / 150.0f) * 0.5f);
+    float craters = FractalNoise(x * 0.12f, y * 0.12f, 3, 13u);
+    Rgba face = Mix(Hex(0xF0ECE0), Hex(0xA8A498), SmoothStep(0.45f, 0.75f, craters));
+    return Mix(c, face, SmoothStep(23.0f, 21.0f, moon));
 }
 
 // The glowing passage seen through the open gate.
@@ -88,8 +94,9 @@ static Rgba GateWall(float x, float y, float opening) {
         stone = Mix(stone, Hex(0xE09050), rim * 0.55f);
         wall = stone;
     }
-    float shade = 0.45f + 0.45f * Clamp01(1.0f - std::fabs(x - 400.0f) / 320.0f);
-    wall = Scale(wall, shade * (0.6f + 0.4f * SmoothStep(WALL_TOP - 24.0f, WALL_TOP + 60.0f, y)));
+    float edge = std::min(x - WALL_LEFT, WALL_RIGHT - x);
+    float shade = (0.45f + 0.45f * Clamp01(1.0f - std::fabs(x - 400.0f) / 320.0f)) * (0.55f + 0.45f * SmoothStep(0.0f, 14.0f, edge));
+    wall = Scale(wall, shade * (0.8f + 0.2f * SmoothStep(WALL_TOP - 24.0f, WALL_TOP + 60.0f, y)));
     float spill = Clamp01(1.0f - opening / 90.0f) * SmoothStep(40.0f, GATE_HORIZON, y);
     return Mix(wall, Mix(wall, Hex(COLOUR_EMBER), 0.5f), spill * 0.6f);
 }
