@@ -109,7 +109,9 @@ void AddArpeggio(SoundBuffer& b, const Piece& p, size_t bar, float gain, float p
     for (size_t i = 0; i < p.ArpeggioOrder.size(); ++i) {
         double f = MidiFrequency(p.Bars[bar].Chord[p.ArpeggioOrder[i]]);
         ToneShape shape = {0.003f, static_cast<float>(eighth * 2.0), 0.3f};
-        AddTone(b, barStart + eighth * static_cast<double>(i), f, StringPartials(f, 8, 1.8f, sustain, 0.8f), shape, gain, pan);
+        float accent = i == 0 ? 1.15f : (i % 2 == 0 ? 1.0f : 0.85f);
+        AddTone(b, barStart + eighth * static_cast<double>(i), f, StringPartials(f, 8, 1.8f, sustain, 0.8f), shape,
+                gain * accent, pan);
     }
 }
 
@@ -140,9 +142,14 @@ size_t PieceFrames(const Piece& p) {
     return static_cast<size_t>(std::lround(p.Bars.size() * p.BeatsPerBar * p.BeatSeconds * SOUND_RATE));
 }
 
+// A melody note's start, a few milliseconds early or late as a player would place it.
 double NoteStart(const Piece& p, size_t bar, const Note& n) {
-    return (static_cast<double>(bar) * p.BeatsPerBar + n.Beat) * p.BeatSeconds;
+    double lean = static_cast<double>(static_cast<int>((bar * 7 + static_cast<size_t>(n.Pitch) * 13) % 5) - 2) * 0.003;
+    return (static_cast<double>(bar) * p.BeatsPerBar + n.Beat) * p.BeatSeconds + lean;
 }
+
+// Downbeats a little louder than the notes between them.
+float Accent(const Note& n) { return n.Beat == 0.0f ? 1.1f : 0.92f; }
 
 }  // namespace
 
@@ -155,7 +162,7 @@ SoundBuffer MakeTitleMusic() {
         bool second = bar >= p.Bars.size() / 2;
         if (second) AddPad(b, p, bar, 0.03f);  // the strings join for the second half
         for (const Note& n : p.Bars[bar].Melody) {
-            AddPiano(b, NoteStart(p, bar, n), n.Length, p, n.Pitch, 0.3f, -0.15f);
+            AddPiano(b, NoteStart(p, bar, n), n.Length, p, n.Pitch, 0.3f * Accent(n), -0.15f);
             if (second)
                 AddTone(b, NoteStart(p, bar, n), MidiFrequency(n.Pitch + 12), VIBES,
                         {0.002f, static_cast<float>(n.Length * p.BeatSeconds), 0.5f}, 0.07f, -0.4f);
@@ -175,7 +182,7 @@ SoundBuffer MakeSettingsMusic() {
         bool second = bar >= p.Bars.size() / 2;
         for (const Note& n : p.Bars[bar].Melody) {
             AddTone(b, NoteStart(p, bar, n), MidiFrequency(n.Pitch), VIBES,
-                    {0.002f, static_cast<float>(n.Length * p.BeatSeconds), 0.6f}, 0.25f, -0.2f);
+                    {0.002f, static_cast<float>(n.Length * p.BeatSeconds), 0.6f}, 0.25f * Accent(n), -0.2f);
             if (second) AddPiano(b, NoteStart(p, bar, n), n.Length, p, n.Pitch - 12, 0.12f, 0.1f);
         }
     }
