@@ -76,3 +76,30 @@ TEST_F(RenderTest, PresentWaitsOutTheFrameWithoutASwapInterval) {
     // At most one frame per 1/60 s, whether the driver or the layer does the waiting.
     EXPECT_GE(std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count(), 150);
 }
+
+TEST_F(RenderTest, StopReleasesEverySlotAndASmallerWindowStillPresents) {
+    ASSERT_TRUE(CreateSolidTexture(0, 1, 2, 3, 0));
+    ASSERT_TRUE(CreateSolidTexture(0, 1, 2, 3, 18));
+    CreateUnitSquare();
+    ASSERT_NE(GetUnitSquare(), nullptr);
+    StopGraphics();
+    EXPECT_EQ(GetTexture(0), nullptr);
+    EXPECT_EQ(GetTexture(18), nullptr);
+    EXPECT_EQ(GetUnitSquare(), nullptr);
+    EXPECT_EQ(GetMeshEntry(0).Mesh, nullptr);
+    EXPECT_FALSE(DevicePresent());
+
+    // The shell shrinks the window by its frame; the back buffer stays 800 by 600.
+    SDL_SetWindowSize(Window, 780, 560);
+    ASSERT_TRUE(StartGraphics(Window, 800, 600));
+    SetFramePacing(false);
+    ASSERT_TRUE(CreateSolidTexture(0, 200, 100, 0, 0));
+    UseFrontEndState();
+    BeginFrame();
+    DeviceSetTexture(0, GetTexture(0));
+    DrawScreenQuad(700, 500, 800, 600);
+    EndFrame();
+    ReadFrame("smaller_window");
+    EXPECT_EQ(CountOther(700, 500, 800, 600, Rgba{200, 100, 0, 255}), 0);
+    EXPECT_TRUE(DevicePresent());
+}
