@@ -90,6 +90,10 @@ static void ScoreRootMove(const BoardSet* set, const PositionFlags* flags, RootM
     root->Score += LineScore;
 }
 
+int32_t SearchOutcome(int32_t score) {
+    return score > OUTCOME_THRESHOLD ? 2 : score < -OUTCOME_THRESHOLD ? 1 : 0;
+}
+
 bool ChooseComputerMove(SquareIndex* movePair, const BoardSet* set, PositionFlags* flags,
                         int32_t* outcome) {
     BoardSet match = *set;
@@ -113,6 +117,6 @@ bool ChooseComputerMove(SquareIndex* movePair, const BoardSet* set, PositionFlag
     movePair[1] = best.From;
     flags->PositiveInCheck = best.Kind;
     DebugTraceValue("score", best.Score);
-    *outcome = best.Score > OUTCOME_THRESHOLD ? 2 : best.Score < -OUTCOME_THRESHOLD ? 1 : 0;
+    *outcome = SearchOutcome(best.Score);
     return true;
 }

@@ -69,3 +69,7 @@ void ApplyMove(int32_t* board, PositionFlags* flags, int32_t sign, SquareIndex f
 
 // Puts back the cells the move changed from the board it started on.
 void UndoMove(int32_t* board, const int32_t* before, const AppliedMove& move);
+
+// The outcome the match shows for the best score: 2 above 10,000,000, 1 below -10,000,000,
+// else 0.
+int32_t SearchOutcome(int32_t score);

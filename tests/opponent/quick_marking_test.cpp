@@ -78,4 +78,83 @@ TEST(QuickMarking, MatchesTheRulesOnPlayedPositions) {
     }
 }
 
+uint32_t Next(uint32_t* state) {
+    *state = *state * 1664525u + 1013904223u;
+    return *state >> 8;
+}
+
+// A piece other than a king finds the same destinations whatever stands outside its Look.
+TEST(QuickMarking, CellsOutsideTheLookDoNotMatter) {
+    for (uint32_t seed = 1; seed <= 3000; ++seed) {
+        uint32_t state = seed * 31u;
+        BoardSet set;
+        PositionFlags flags;
+        RandomPosition(&set, &flags, &state, 10 + seed % 50);
+        for (SquareIndex s = 11; s <= 88; ++s) {
+            const int32_t piece = set.Current[s];
+            if (!IsPlayableSquare(s) || piece == EMPTY || piece == 6 || piece == -6) continue;
+            const int32_t* past = piece > 0 ? set.PositivePast : set.NegativePast;
+            const PieceTargets before = FindPieceTargets(set.Current, past, past, s, &flags, 1);
+            Board changed;
+            CopyBoard(changed, set.Current);
+            for (int32_t n = 0; n < 6; ++n) {
+                const SquareIndex c = TABLES.Square[Next(&state) % 64];
+                if (c != s && (before.Look & TABLES.Bit[c]) == 0)
+                    changed[c] = int32_t(Next(&state) % 13) - 6;
+            }
+            const PieceTargets after = FindPieceTargets(changed, past, past, s, &flags, 1);
+            ASSERT_EQ(after.All, before.All) << "seed " << seed << " square " << s;
+            ASSERT_EQ(after.Captures, before.Captures) << "seed " << seed << " square " << s;
+            ASSERT_EQ(after.Special, before.Special) << "seed " << seed << " square " << s;
+        }
+    }
+}
+
+// After a move of one of the king's own pieces (which may take an enemy piece), the updated
+// safety test gives what a fresh one gives.
+TEST(QuickMarking, KingSafetyUpdatedAfterAMoveMatchesAFreshTest) {
+    int32_t compared = 0;
+    for (uint32_t seed = 1; seed <= 6000; ++seed) {
+        uint32_t state = seed * 613u;
+        BoardSet set;
+        PositionFlags flags;
+        if (seed % 2) RandomPosition(&set, &flags, &state, 10 + seed % 50);
+        else PlayedPosition(&set, &flags, &state, 4 + seed % 50);
+        const int32_t sign = seed % 3 == 0 ? -1 : 1;
+        const SquareIndex king = FindPiece(set.Current, sign * PIECE_KING);
+        if (king < 0) continue;
+        const int32_t* ownPast = sign > 0 ? set.PositivePast : set.NegativePast;
+        const int32_t* enemyPast = sign > 0 ? set.NegativePast : set.PositivePast;
+        KingSafety safety;
+        FindKingSafety(set.Current, enemyPast, king, &flags, &safety);
+        for (SquareIndex from = 11; from <= 88; ++from) {
+            const int32_t piece = set.Current[from] * sign;
+            if (!IsPlayableSquare(from) || piece < 1 || piece > 5) continue;
+            const PieceTargets moves = FindPieceTargets(set.Current, ownPast, enemyPast, from, &flags, 1);
+            for (uint64_t bits = moves.All; bits; bits &= bits - 1) {
+                const SquareIndex to = LowestSquare(bits);
+                Board board;
+                CopyBoard(board, set.Current);
+                PositionFlags after = flags;
+                uint64_t changed = TABLES.Bit[from] | TABLES.Bit[to];
+                board[to] = board[from];
+                board[from] = EMPTY;
+                if (moves.Special & TABLES.Bit[to]) {
+                    board[to - sign * 10] = EMPTY;
+                    changed |= TABLES.Bit[to - sign * 10];
+                }
+                if (piece == PIECE_ROOK && from == (sign > 0 ? 11 : 81))
+                    (sign > 0 ? after.NoCastleLongPositive : after.NoCastleLongNegative) = 1;
+                const PieceTargets updated = UpdateKingSafety(board, enemyPast, &after, safety, changed);
+                const PieceTargets fresh = FindPieceTargets(board, ownPast, enemyPast, king, &after, 1);
+                ASSERT_EQ(updated.All, fresh.All) << "seed " << seed << " move " << from << "-" << to;
+                ASSERT_EQ(updated.Captures, fresh.Captures) << "seed " << seed;
+                ASSERT_EQ(updated.Special, fresh.Special) << "seed " << seed;
+                ++compared;
+            }
+        }
+    }
+    EXPECT_GT(compared, 10000);
+}
+
 }  // namespace

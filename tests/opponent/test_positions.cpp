@@ -1,6 +1,8 @@
 // Test positions: piece lists, random scatterings and positions reached by random play.
 #include "tests/opponent/test_positions.h"
 
+#include <cstdlib>
+
 static uint32_t NextRandom(uint32_t* state) {
     *state = *state * 1664525u + 1013904223u;
     return *state >> 8;
@@ -15,6 +17,23 @@ void MakePosition(BoardSet* set, std::initializer_list<std::pair<SquareIndex, Pi
     for (const auto& [square, piece] : pieces) set->Current[square] = piece;
     CopyBoard(set->PositivePast, set->Current);
     CopyBoard(set->NegativePast, set->Current);
+}
+
+void ParsePosition(const char* text, BoardSet* set, PositionFlags* flags) {
+    int32_t* layers[3] = {set->Current, set->PositivePast, set->NegativePast};
+    char* end = nullptr;
+    for (int32_t* layer : layers) {
+        ClearBoard(layer);
+        for (int32_t bit = 0; bit < 64; ++bit) {
+            layer[(bit / 8 + 1) * 10 + bit % 8 + 1] = int32_t(std::strtol(text, &end, 10));
+            text = end;
+        }
+    }
+    int32_t* fields = &flags->NoCastleLongPositive;
+    for (int32_t i = 0; i < 6; ++i) {
+        fields[i] = int32_t(std::strtol(text, &end, 10));
+        text = end;
+    }
 }
 
 void RandomPosition(BoardSet* set, PositionFlags* flags, uint32_t* state, int32_t density) {

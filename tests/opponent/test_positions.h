@@ -9,6 +9,10 @@
 // An empty board (border 99) with the given (square, piece) pairs, in all three layers.
 void MakePosition(BoardSet* set, std::initializer_list<std::pair<SquareIndex, PieceCode>> pieces);
 
+// A position in the probe's form: 64 cells of Current, PositivePast and NegativePast in the
+// order 11..18, 21..28, ..., 81..88, then the six flags.
+void ParsePosition(const char* text, BoardSet* set, PositionFlags* flags);
+
 // A random position: pieces scattered with the given density, at most one king per side
 // most of the time, past layers that sometimes show a pawn's double step, random flags.
 // state is the generator's own state, so tests do not disturb rand().
