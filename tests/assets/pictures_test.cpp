@@ -21,6 +21,7 @@
 
 #include "platform/graphics.h"
 #include "platform/graphics_image.h"
+#include "marrowgate_icon.h"
 
 namespace {
 
@@ -420,6 +421,16 @@ TEST(MatchPictures, PieceTexturesWrapWithoutASeamAndAnyTwoReadApart) {
                                  std::pow(mean[a][2] - mean[b][2], 2));
             EXPECT_GT(d, 50.0) << "piece" << a << " and piece" << b;
         }
+}
+
+TEST(WindowIcon, IsARoundedTileWithTheKingOnIt) {
+    static_assert(MarrowgateIconSize == 64, "the shell hands a 64 by 64 icon to the window");
+    auto texel = [](int x, int y) { return &MarrowgateIcon[(y * MarrowgateIconSize + x) * 4]; };
+    EXPECT_EQ(texel(0, 0)[3], 0) << "rounded corner";
+    EXPECT_EQ(texel(63, 63)[3], 0) << "rounded corner";
+    EXPECT_EQ(texel(32, 4)[3], 255);
+    EXPECT_GT(Luminance(texel(32, 36)), 150.0) << "the bone king in the middle";
+    EXPECT_LT(Luminance(texel(6, 32)), 80.0) << "the iron tile around it";
 }
 
 namespace {
