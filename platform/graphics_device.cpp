@@ -69,7 +69,6 @@ static bool CreateContext(SDL_Window* window) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     DeviceContext = window ? SDL_GL_CreateContext(window) : nullptr;
     if (!DeviceContext) {
         std::fprintf(stderr, "graphics: %s\n", window ? SDL_GetError() : "no window");
