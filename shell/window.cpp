@@ -2,12 +2,24 @@
 
 #include <SDL.h>
 
+#include "marrowgate_icon.h"
+
 static SDL_Window* MainWindow = nullptr;
+
+static void SetWindowIcon(SDL_Window* window) {
+    SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<unsigned char*>(MarrowgateIcon), MarrowgateIconSize, MarrowgateIconSize, 32,
+        MarrowgateIconSize * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!icon) return;
+    SDL_SetWindowIcon(window, icon);
+    SDL_FreeSurface(icon);
+}
 
 SDL_Window* CreateMainWindow() {
     MainWindow = SDL_CreateWindow("Marrowgate", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
                                   WINDOW_WIDTH, WINDOW_HEIGHT, SDL_WINDOW_OPENGL | SDL_WINDOW_SHOWN);
     if (!MainWindow) return nullptr;
+    SetWindowIcon(MainWindow);
     // The outer size includes the frame where the window system reports one; the
     // back buffer is then scaled into the smaller client area at present.
     int top = 0, left = 0, bottom = 0, right = 0;
