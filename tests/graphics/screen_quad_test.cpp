@@ -17,6 +17,13 @@ TEST_F(RenderTest, ScreenQuadOfASolidTextureLandsOnExactlyItsRectangle) {
     const ColorVertex panel[4] = {{50, 320, 0, 1, 0xFF0096FFu}, {270, 320, 0, 1, 0xFF0096FFu},
                                   {270, 520, 0, 1, 0xFF0096FFu}, {50, 520, 0, 1, 0xFF0096FFu}};
     EXPECT_TRUE(DeviceDrawPrimitiveUP(PRIMITIVE_TRIANGLEFAN, 2, panel, sizeof(ColorVertex)));
+    // The front end never sets the cull mode, so the device's default culls counter-clockwise
+    // triangles: the scenes' clockwise quads show, the same quad wound the other way does not.
+    DeviceSetFVF(FVF_SCREEN_TEX);
+    DeviceSetTexture(0, GetTexture(3));
+    const ScreenVertex reversed[4] = {{400, 50, 0, 1, 0, 0}, {400, 250, 0, 1, 0, 1},
+                                      {600, 250, 0, 1, 1, 1}, {600, 50, 0, 1, 1, 0}};
+    EXPECT_TRUE(DeviceDrawPrimitiveUP(PRIMITIVE_TRIANGLEFAN, 2, reversed, sizeof(ScreenVertex)));
     EndFrame();
     ReadFrame("screen_quad");
     const Rgba quad{10, 200, 30, 255}, blue{0, 150, 255, 255};
