@@ -125,9 +125,9 @@ static void DrawFace(Canvas& c, float ox, float oy, FaceMood mood) {
         Rgba bone = Mix(Hex(0x9C8A6A), Hex(COLOUR_BONE_LIGHT), 0.35f + 0.45f * depth + 0.3f * light);
         return Scale(bone, 0.92f + 0.12f * grain);
     });
-    // Temples and the nose.
+    // Cheek hollows under the eyes, then the nose.
     for (float side : {-1.0f, 1.0f})
-        FillShape(c, [=](float x, float y) { return DistEllipse(x, y, ox + 80 + side * 46, oy + 92, 6, 12); }, Hex(0x6A5A44, 0.6f));
+        FillShape(c, [=](float x, float y) { return DistEllipse(x, y, ox + 80 + side * 30, oy + 100, 9, 5); }, Hex(0x8A7858, 0.35f));
     std::vector<float> nose = {ox + 80, oy + 92, ox + 86, oy + 106, ox + 74, oy + 106};
     FillShape(c, [&](float x, float y) { return DistPolygon(x, y, nose) - 1.0f; }, Hex(0x22160F));
     DrawEyes(c, ox, oy, mood);
