@@ -14,6 +14,7 @@ constexpr float TWO_PI = 6.28318531f;
 // The angle (as u) that faces the light: between the player's side (u 0.25, towards -z)
 // and the left (u 0.5, towards -x), so the pieces are lit from the front left.
 constexpr float PIECE_LIGHT_U = 0.34f;
+constexpr float PIECE_FRONT_U = 0.25f;  // the side facing the player's camera
 
 // Keeps a texture off the black colour key: no channel set falls below a dark floor.
 static Rgba AboveKey(Rgba c) {
@@ -89,12 +90,14 @@ bool WriteSquareTextures(const std::string& imageDir) {
 }
 
 // Baked light around the piece: a broad diffuse term from the front left, a narrow
-// highlight for the given shininess, and a darker base.
+// highlight for the given shininess, a darker rim towards the sides the player's camera
+// sees edge-on (u 0 and 0.5), and shade growing towards the base.
 static float PieceLight(float u, float v, float shininess, float* highlight) {
     float facing = std::cos(TWO_PI * (u - PIECE_LIGHT_U));
     float diffuse = 0.42f + 0.58f * Clamp01(facing * 0.5f + 0.5f);
-    *highlight = std::pow(Clamp01(facing), shininess) * (0.75f + 0.25f * (1.0f - v));
-    return diffuse * (1.0f - 0.28f * v * v);
+    float rim = 0.72f + 0.28f * std::fabs(std::sin(TWO_PI * (u - PIECE_FRONT_U) + 1.5707963f));
+    *highlight = std::pow(Clamp01(facing), shininess) * (0.6f + 0.4f * (1.0f - v));
+    return diffuse * rim * (1.08f - 0.42f * std::pow(v, 1.5f));
 }
 
 // A piece material at (u, v): base colour from a material function of the texel, lit.
