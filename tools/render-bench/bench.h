@@ -7,6 +7,10 @@
 // match uses. Returns false when anything fails to load.
 bool LoadBenchAssets(const std::string& folder);
 
+// Loads the game's own pictures and meshes from the Data folder under root, into the slots
+// and with the colour keys the title, the settings and the match set-up use.
+bool LoadGameAssets(const std::string& root);
+
 // One match frame with 64 squares, 32 pieces, the cursor, in one or four views, and the
 // side panel, 2D board, texts and clock hand; presented without pacing.
 void DrawBenchFrame(bool fourViews, bool present);

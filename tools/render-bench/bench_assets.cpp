@@ -85,3 +85,38 @@ bool LoadBenchAssets(const std::string& folder) {
     CreateUnitSquare();
     return ok && GetUnitSquare() != nullptr;
 }
+
+bool LoadGameAssets(const std::string& root) {
+    struct Picture {
+        TextureSlot Slot;
+        const char* Path;
+        int32_t Red, Green, Blue;
+    };
+    const Picture pictures[] = {
+        {0, "Data/Image/font.png", 1, 0, 0},       {1, "Data/Image/timer.png", 0, 0, 0},
+        {3, "Data/Image/window.jpg", 255, 0, 0},   {4, "Data/Image/face.jpg", 255, 0, 0},
+        {5, "Data/Image/turntimer.png", 0, 0, 0},  {6, "Data/Image/sisin.bmp", 0, 0, 0},
+        {7, "Data/Image/2dboard.png", 255, 0, 0},  {8, "Data/Image/2dpiece.png", 255, 0, 0},
+        {9, "Data/Image/board1.png", 0, 0, 0},     {10, "Data/Image/board2.png", 0, 0, 0},
+        {11, "Data/Image/piece1.png", 0, 0, 0},    {12, "Data/Image/piece2.png", 0, 0, 0},
+        {13, "Data/Image/judgment.png", 255, 0, 0}, {18, "Data/Image/rule.png", 0, 0, 0},
+    };
+    const char* const meshes[] = {"Data/Xfile/corsor.x", "Data/Xfile/pawn.x", "Data/Xfile/rook.x",
+                                  "Data/Xfile/knight.x", "Data/XFile/bishop.x", "Data/XFile/queen.x",
+                                  "Data/XFile/king.x"};
+    bool ok = true;
+    for (const Picture& p : pictures) {
+        bool loaded = LoadTexture((root + "/" + p.Path).c_str(), p.Red, p.Green, p.Blue, p.Slot);
+        if (!loaded) std::fprintf(stderr, "render-bench: cannot load %s\n", p.Path);
+        ok = loaded && ok;
+    }
+    const int32_t solid[4][3] = {{255, 0, 0}, {0, 0, 255}, {255, 255, 0}, {0, 255, 0}};
+    for (int32_t i = 0; i < 4; ++i) ok = CreateSolidTexture(0, solid[i][0], solid[i][1], solid[i][2], 14 + i) && ok;
+    for (MeshSlot slot = 0; slot <= 6; ++slot) {
+        bool loaded = LoadMesh((root + "/" + meshes[slot]).c_str(), slot);
+        if (!loaded) std::fprintf(stderr, "render-bench: cannot load %s\n", meshes[slot]);
+        ok = loaded && ok;
+    }
+    CreateUnitSquare();
+    return ok && GetUnitSquare() != nullptr;
+}

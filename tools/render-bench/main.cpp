@@ -1,6 +1,7 @@
 // marrowgate-render-bench: milliseconds per frame of the match's heaviest frame, in one
 // view and in four, for the whole frame and for the graphics layer's own work.
 // Run it as: LP_NUM_THREADS=2 taskset -c 0,1 xvfb-run -a marrowgate-render-bench [frames]
+// [--data folder-holding-Data]; without --data it draws pieces of 1,000 triangles each.
 #include <SDL.h>
 #include <unistd.h>
 
@@ -8,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <new>
+#include <string>
 
 #include "platform/graphics.h"
 #include "tools/render-bench/bench.h"
@@ -41,20 +43,30 @@ static Measure Run(bool fourViews, bool stubDriver, int frames) {
 }
 
 int main(int argc, char** argv) {
-    int frames = argc > 1 ? std::atoi(argv[1]) : 300;
-    if (frames <= 0) frames = 300;
+    int frames = 300;
+    const char* dataRoot = nullptr;
+    for (int i = 1; i < argc; ++i) {
+        if (std::string(argv[i]) == "--data" && i + 1 < argc) dataRoot = argv[++i];
+        else if (std::atoi(argv[i]) > 0) frames = std::atoi(argv[i]);
+    }
     if (SDL_Init(SDL_INIT_VIDEO) != 0) return 1;
     SDL_Window* window = SDL_CreateWindow("Marrowgate render bench", SDL_WINDOWPOS_UNDEFINED,
                                           SDL_WINDOWPOS_UNDEFINED, 800, 600, SDL_WINDOW_OPENGL);
     if (!StartGraphics(window, 800, 600)) return 1;
     SetFramePacing(false);
     char folder[] = "/tmp/render-bench-XXXXXX";
-    if (!mkdtemp(folder) || !LoadBenchAssets(folder)) {
+    bool loaded = mkdtemp(folder) && (dataRoot ? LoadGameAssets(dataRoot) : LoadBenchAssets(folder));
+    if (!loaded) {
         std::fprintf(stderr, "render-bench: the assets did not load\n");
         return 1;
     }
     const char* threads = std::getenv("LP_NUM_THREADS");
-    std::printf("frames per run: %d; LP_NUM_THREADS=%s\n", frames, threads ? threads : "(unset)");
+    std::printf("frames per run: %d; LP_NUM_THREADS=%s; assets: %s\n", frames,
+                threads ? threads : "(unset)", dataRoot ? dataRoot : "generated pieces of 1000 triangles");
+    uint32_t triangles = 0;
+    for (MeshSlot slot = 1; slot <= 6; ++slot)
+        triangles += GetMeshEntry(slot).Mesh ? GetMeshEntry(slot).Mesh->TriangleCount : 0;
+    std::printf("piece meshes: %u triangles on average\n", triangles / 6);
     std::printf("%-12s %14s %10s %18s %18s\n", "views", "frame ms", "fps", "layer-only ms", "allocations/frame");
     for (bool four : {false, true}) {
         Measure whole = Run(four, false, frames);
