@@ -132,7 +132,7 @@ static Rgba JadeSurface(float x, float y) {
 
 static Rgba GarnetSurface(float x, float y) {
     float n = AroundNoise(x, y, 5, 0.04f, 4, 304u);
-    return Mix(Hex(0xB02A2E), Hex(0x5A1018), n);
+    return Mix(Hex(0xD0383C), Hex(0x801A24), n);
 }
 
 static Rgba GoldSurface(float x, float y) {
