@@ -68,6 +68,8 @@ void PrepareEvaluation(int32_t* board, const int32_t* moverPast, const int32_t* 
     base->Sum = PieceCounts{0, 0, 0, 0};
     base->EnemyKing = enemyKing;
     base->KingIndex = -1;
+    base->Kings = 0;
+    for (uint64_t& watchers : base->Watchers) watchers = 0;
     if (enemyKing < 0) return;
     const uint64_t kingBit = TABLES.Bit[enemyKing];
     for (int32_t i = 0; i < pieceCount; ++i) {
@@ -75,6 +77,7 @@ void PrepareEvaluation(int32_t* board, const int32_t* moverPast, const int32_t* 
         // first one from the parts of its safety test that the move left alone.
         if (board[pieces[i]] == PIECE_KING || board[pieces[i]] == -PIECE_KING) {
             base->Look[i] = LOOK_EVERYTHING;
+            base->Kings |= uint64_t{1} << i;
             if (base->KingIndex >= 0) continue;
             base->KingIndex = i;
             FindKingSafety(board, enemyPast, pieces[i], flags, &base->King);
@@ -83,6 +86,8 @@ void PrepareEvaluation(int32_t* board, const int32_t* moverPast, const int32_t* 
         base->Counts[i] =
             CountPiece(board, moverPast, enemyPast, nullptr, pieces[i], kingBit, &base->Look[i]);
         AddCounts(&base->Sum, base->Counts[i], 1);
+        for (uint64_t bits = base->Look[i]; bits != 0; bits &= bits - 1)
+            base->Watchers[__builtin_ctzll(bits)] |= uint64_t{1} << i;
     }
 }
 
@@ -95,10 +100,12 @@ int32_t EvaluateAfterMove(int32_t* board, const int32_t* moverPast, const int32_
     if (enemyKing < 0) return SCORE_KING_GONE;
     const uint64_t kingBit = TABLES.Bit[enemyKing];
     PieceCounts sum = base.Sum;
-    uint64_t look;
-    for (int32_t i = 0; i < pieceCount; ++i) {
+    uint64_t look, affected = movedPieces | base.Kings;
+    for (uint64_t cells = changed; cells != 0; cells &= cells - 1)
+        affected |= base.Watchers[__builtin_ctzll(cells)];
+    for (; affected != 0; affected &= affected - 1) {
+        const int32_t i = __builtin_ctzll(affected);
         const bool moved = (movedPieces >> i & 1) != 0;
-        if ((base.Look[i] & changed) == 0 && !moved) continue;
         if (i == base.KingIndex && !moved) {
             AddCounts(&sum,
                       CountTargets(UpdateKingSafety(board, enemyPast, flags, base.King, changed),

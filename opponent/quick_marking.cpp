@@ -126,13 +126,49 @@ static inline EnemySets WithoutCells(const EnemySets& sets, uint64_t cells) {
                      sets.Straight & ~cells, sets.Diagonal & ~cells};
 }
 
+// Whether some enemy piece below the scan position limit could mark the empty cell c on a
+// clean copy (a pawn by any of its moves), reading the board along the lines that hold a
+// candidate slider; look receives the cells read.
+static bool EnemyBelowMayMark(const int32_t* board, SquareIndex c, int32_t sign,
+                              const EnemySets& enemies, uint64_t below, uint64_t* look) {
+    if ((TABLES.KnightBits[c] & enemies.Knights & below) != 0 ||
+        (TABLES.NeighbourBits[c] & enemies.Kings & below) != 0)
+        return true;
+    // Enemy pawns move towards the side's back row: from c + sign * 10, c + sign * 20 and,
+    // taking en passant, from c + sign * 10 +- 1.
+    const SquareIndex from = c + sign * 10, far = c + sign * 20;
+    uint64_t pawns = TABLES.Bit[from] | TABLES.Bit[from - 1] | TABLES.Bit[from + 1];
+    if (far >= 0 && far < BOARD_CELLS) pawns |= TABLES.Bit[far];
+    if ((pawns & enemies.Pawns & below) != 0) return true;
+    const int32_t enemy = -sign;
+    for (int32_t i = 0; i < 8; ++i) {
+        const bool straight = (i & 1) != 0;
+        const uint64_t candidates = (straight ? enemies.Straight : enemies.Diagonal) & below;
+        if ((TABLES.RayBits[c][i] & candidates) == 0) continue;
+        const int32_t step = KING_STEPS[i];
+        SquareIndex t = c + step;
+        while (board[t] == EMPTY) {
+            *look |= TABLES.Bit[t];
+            t += step;
+        }
+        *look |= TABLES.Bit[t];
+        const int32_t value = board[t];
+        if ((TABLES.Bit[t] & below) != 0 &&
+            (value == enemy * PIECE_QUEEN || value == enemy * (straight ? PIECE_ROOK : PIECE_BISHOP)))
+            return true;
+    }
+    return false;
+}
+
 // Whether the enemy pieces of the side, marking one after another on one copy of the board,
 // can reach cell x: a cell holding the side's king, or an empty castling cell on a back row.
 // Each enemy piece reaches at most the cells it marks on a clean copy, and knights, kings,
-// pawns and sliders next to x reach x whatever was marked before them; only a slider further
-// away can be stopped by an earlier piece's marks, which is the MAYBE case. On those cells a
-// pawn reaches x only by a capture or a single step: its double step and en passant lead to
-// the middle rows. look receives x, the enemy pieces found and the cells of the lines walked.
+// pawns and sliders next to x reach x whatever was marked before them. A slider further away
+// is stopped only by a mark on a cell between, written by an enemy piece earlier in the scan;
+// when no such piece could mark any of those cells it reaches x, otherwise the answer is
+// MAYBE. On the cells asked about, a pawn reaches x only by a capture or a single step: its
+// double step and en passant lead to the middle rows. look receives x, the enemy pieces
+// found and every cell read along the lines walked.
 static int32_t EnemyReach(const int32_t* board, SquareIndex x, int32_t sign,
                           const EnemySets& enemies, uint64_t* look) {
     *look |= TABLES.Bit[x];
@@ -154,17 +190,23 @@ static int32_t EnemyReach(const int32_t* board, SquareIndex x, int32_t sign,
         if ((TABLES.RayBits[x][i] & (straight ? enemies.Straight : enemies.Diagonal)) == 0)
             continue;
         const int32_t step = KING_STEPS[i];
+        uint64_t between = 0;
         SquareIndex t = x + step;
         while (board[t] == EMPTY) {
-            *look |= TABLES.Bit[t];
+            between |= TABLES.Bit[t];
             t += step;
         }
-        *look |= TABLES.Bit[t];
+        *look |= between | TABLES.Bit[t];
         const int32_t value = board[t];
         const bool slider = value == enemy * PIECE_QUEEN ||
                             value == enemy * (straight ? PIECE_ROOK : PIECE_BISHOP);
         if (!slider) continue;
-        if (t == x + step) return REACH_CERTAIN;
+        if (between == 0) return REACH_CERTAIN;
+        const uint64_t below = TABLES.Bit[t] - 1;
+        bool blockable = false;
+        for (uint64_t cells = between; cells != 0 && !blockable; cells &= cells - 1)
+            blockable = EnemyBelowMayMark(board, LowestSquare(cells), sign, enemies, below, look);
+        if (!blockable) return REACH_CERTAIN;
         reach = REACH_MAYBE;
     }
     return reach;

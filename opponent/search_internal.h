@@ -25,6 +25,8 @@ struct EvaluationBase {
     PieceCounts Sum;  // over the pieces other than kings
     PieceCounts Counts[64];
     uint64_t Look[64];
+    uint64_t Kings;         // bit i: entry i of the piece list is a king
+    uint64_t Watchers[64];  // for each cell's bit, the entries whose Look holds the cell
 };
 
 // Counts the pieces of the position (the trials' past layers already in place).
