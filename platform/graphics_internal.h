@@ -15,6 +15,16 @@ void ClearGlErrors();
 // Makes the offscreen back buffer the target of drawing and reading again.
 void BindBackBuffer();
 
+// ---- The shader (graphics_shader.cpp) ----
+
+struct ShaderProgram {
+    GLuint Program;
+    GLint Transform, Screen, TargetSize, HasTexture;  // uniform locations
+    GLint ColorStage, AlphaStage, AlphaTest;
+};
+// Compiles and links the program and leaves it in use.
+bool BuildShaderProgram(ShaderProgram* shader);
+
 // ---- The pipeline (graphics_pipeline.cpp) ----
 
 bool StartPipeline();
@@ -43,7 +53,7 @@ bool DrawFromBuffer(VertexLayout layout, GLenum mode, uint32_t firstVertex, uint
 bool DrawMeshRange(const MeshData* mesh, uint32_t firstIndex, uint32_t indexCount);
 
 // A sprite quad (LAYOUT_SPRITE, four corners as a fan) with the sprite's own blend, filter
-// and colour rules; the device state is used only for the depth write.
+// and colour rules; the device state is neither used nor changed.
 bool DrawSpriteQuad(const Texture* texture, const void* vertices);
 
 // ---- The device state record (graphics_state.cpp) ----

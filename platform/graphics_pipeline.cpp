@@ -1,6 +1,5 @@
-// The pipeline: one shader pair, the vertex layouts, and the application of the stored
-// device state to GL at each draw (only what changed is passed on to GL).
-#include <cstdio>
+// The pipeline: the vertex layouts, and the application of the stored device state to GL
+// at each draw (only what changed is passed on to GL).
 #include <cstring>
 
 #include "platform/graphics_internal.h"
@@ -24,9 +23,7 @@ struct AppliedState {
 };
 
 struct PipelineObjects {
-    GLuint Program;
-    GLint TransformLocation, ScreenLocation, TargetSizeLocation, HasTextureLocation;
-    GLint ColorStageLocation, AlphaStageLocation, AlphaTestLocation;
+    ShaderProgram Shader;
     GLuint MemoryArrays[LAYOUT_COUNT];
     uint32_t MemoryStrides[LAYOUT_COUNT];
     GLuint Ring;
@@ -43,102 +40,6 @@ struct PipelineObjects {
 
 static PipelineObjects Pipeline = {};
 static AppliedState Applied = {};
-
-static const char* const kVertexShader = R"(#version 330 core
-layout(location = 0) in vec4 Position;
-layout(location = 1) in vec4 Color;
-layout(location = 2) in vec2 TexCoord;
-uniform mat4 Transform;
-uniform int Screen;
-uniform vec2 TargetSize;
-out vec4 VertexColor;
-out vec2 VertexTexCoord;
-void main() {
-    if (Screen == 1) {
-        // Back-buffer pixels, y down; depth as given; w from the reciprocal.
-        float w = Position.w > 0.0 ? 1.0 / Position.w : 1.0;
-        vec2 ndc = vec2(Position.x / TargetSize.x * 2.0 - 1.0, 1.0 - Position.y / TargetSize.y * 2.0);
-        gl_Position = vec4(ndc * w, (Position.z * 2.0 - 1.0) * w, w);
-    } else {
-        vec4 clip = Transform * vec4(Position.xyz, 1.0);
-        clip.z = 2.0 * clip.z - clip.w;  // depth 0..w to GL's -w..w
-        gl_Position = clip;
-    }
-    VertexColor = Color;
-    VertexTexCoord = TexCoord;
-}
-)";
-
-static const char* const kFragmentShader = R"(#version 330 core
-in vec4 VertexColor;
-in vec2 VertexTexCoord;
-uniform sampler2D Picture;
-uniform int HasTexture;
-uniform ivec3 ColorStage;  // operation, argument 1, argument 2
-uniform ivec3 AlphaStage;
-uniform int AlphaTest;
-out vec4 FragColor;
-vec4 Argument(int which, vec4 texel) { return which == 2 ? texel : VertexColor; }
-vec4 Combine(ivec3 stage, vec4 texel) {
-    vec4 first = Argument(stage.y, texel), second = Argument(stage.z, texel);
-    if (stage.x == 2) return first;
-    if (stage.x == 3) return second;
-    if (stage.x == 4) return first * second;
-    return VertexColor;
-}
-void main() {
-    vec4 result = VertexColor;
-    if (HasTexture == 1 && ColorStage.x != 1) {
-        vec4 texel = texture(Picture, VertexTexCoord);
-        result = vec4(Combine(ColorStage, texel).rgb, Combine(AlphaStage, texel).a);
-    }
-    if (AlphaTest == 1 && result.a <= 0.0) discard;
-    FragColor = result;
-}
-)";
-
-static GLuint CompileShader(GLenum kind, const char* source) {
-    GLuint shader = glCreateShader(kind);
-    glShaderSource(shader, 1, &source, nullptr);
-    glCompileShader(shader);
-    GLint ok = 0;
-    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-    if (!ok) {
-        char log[1024] = "";
-        glGetShaderInfoLog(shader, sizeof log, nullptr, log);
-        std::fprintf(stderr, "graphics: shader: %s\n", log);
-        glDeleteShader(shader);
-        return 0;
-    }
-    return shader;
-}
-
-static bool BuildProgram() {
-    GLuint vertex = CompileShader(GL_VERTEX_SHADER, kVertexShader);
-    GLuint fragment = CompileShader(GL_FRAGMENT_SHADER, kFragmentShader);
-    if (vertex && fragment) {
-        Pipeline.Program = glCreateProgram();
-        glAttachShader(Pipeline.Program, vertex);
-        glAttachShader(Pipeline.Program, fragment);
-        glLinkProgram(Pipeline.Program);
-    }
-    glDeleteShader(vertex);
-    glDeleteShader(fragment);
-    GLint linked = 0;
-    if (Pipeline.Program) glGetProgramiv(Pipeline.Program, GL_LINK_STATUS, &linked);
-    if (!linked) return false;
-    GLuint p = Pipeline.Program;
-    Pipeline.TransformLocation = glGetUniformLocation(p, "Transform");
-    Pipeline.ScreenLocation = glGetUniformLocation(p, "Screen");
-    Pipeline.TargetSizeLocation = glGetUniformLocation(p, "TargetSize");
-    Pipeline.HasTextureLocation = glGetUniformLocation(p, "HasTexture");
-    Pipeline.ColorStageLocation = glGetUniformLocation(p, "ColorStage");
-    Pipeline.AlphaStageLocation = glGetUniformLocation(p, "AlphaStage");
-    Pipeline.AlphaTestLocation = glGetUniformLocation(p, "AlphaTest");
-    glUseProgram(p);
-    glUniform1i(glGetUniformLocation(p, "Picture"), 0);
-    return true;
-}
 
 bool LayoutFromFvf(uint32_t fvf, VertexLayout* layout) {
     switch (fvf) {
@@ -194,7 +95,7 @@ static GLuint MakeSampler(GLenum minFilter, GLenum magFilter, GLenum wrap) {
 bool StartPipeline() {
     Pipeline = {};
     ClearGlErrors();
-    if (!BuildProgram()) return false;
+    if (!BuildShaderProgram(&Pipeline.Shader)) return false;
     glGenBuffers(1, &Pipeline.Ring);
     glBindBuffer(GL_ARRAY_BUFFER, Pipeline.Ring);
     glBufferData(GL_ARRAY_BUFFER, RING_BYTES, nullptr, GL_STREAM_DRAW);
@@ -212,7 +113,7 @@ bool StartPipeline() {
     Pipeline.SpriteSampler = MakeSampler(GL_LINEAR, GL_LINEAR, GL_CLAMP_TO_EDGE);
     glDisable(GL_DITHER);
     glDepthFunc(GL_LEQUAL);  // equal depth passes: a lit square covers the square under it
-    glUniform2f(Pipeline.TargetSizeLocation, float(BackBufferWidth()), float(BackBufferHeight()));
+    glUniform2f(Pipeline.Shader.TargetSize, float(BackBufferWidth()), float(BackBufferHeight()));
     ForgetAppliedState();
     return glGetError() == GL_NO_ERROR;
 }
@@ -220,7 +121,7 @@ bool StartPipeline() {
 void StopPipeline() {
     glBindVertexArray(0);
     glUseProgram(0);
-    if (Pipeline.Program) glDeleteProgram(Pipeline.Program);
+    if (Pipeline.Shader.Program) glDeleteProgram(Pipeline.Shader.Program);
     glDeleteBuffers(1, &Pipeline.Ring);
     glDeleteVertexArrays(LAYOUT_COUNT, Pipeline.MemoryArrays);
     glDeleteVertexArrays(1, &Pipeline.StreamArray);
@@ -316,7 +217,7 @@ static void ApplyTexture(const DeviceState& s, bool sprite, const Texture* sprit
         : Pipeline.Samplers[s.MinFilter == FILTER_LINEAR][s.MagFilter == FILTER_LINEAR];
     if (!Applied.Valid || Applied.Sampler != sampler) glBindSampler(0, sampler);
     Applied.Sampler = sampler;
-    SetUniform1(Pipeline.HasTextureLocation, name ? 1 : 0, &Applied.HasTexture);
+    SetUniform1(Pipeline.Shader.HasTexture, name ? 1 : 0, &Applied.HasTexture);
     GLint color[3] = {GLint(s.ColorOp), GLint(s.ColorArg1), GLint(s.ColorArg2)};
     GLint alpha[3] = {GLint(s.AlphaOp), GLint(s.AlphaArg1), GLint(s.AlphaArg2)};
     if (sprite) {
@@ -324,9 +225,9 @@ static void ApplyTexture(const DeviceState& s, bool sprite, const Texture* sprit
         std::memcpy(color, modulate, sizeof color);
         std::memcpy(alpha, modulate, sizeof alpha);
     }
-    SetStage(Pipeline.ColorStageLocation, color, Applied.ColorStage);
-    SetStage(Pipeline.AlphaStageLocation, alpha, Applied.AlphaStage);
-    SetUniform1(Pipeline.AlphaTestLocation, sprite ? 1 : 0, &Applied.AlphaTest);
+    SetStage(Pipeline.Shader.ColorStage, color, Applied.ColorStage);
+    SetStage(Pipeline.Shader.AlphaStage, alpha, Applied.AlphaStage);
+    SetUniform1(Pipeline.Shader.AlphaTest, sprite ? 1 : 0, &Applied.AlphaTest);
 }
 
 // Vertices without a colour of their own are white, or the material's emissive colour
@@ -352,7 +253,7 @@ static void ApplyTransform(const DeviceState& s) {
     MatrixMultiply(&worldViewProjection, &s.World, &Pipeline.ViewProjection);
     // Our row-major floats read as GL's column-major matrix are the transpose, so GL's
     // M * p equals the row-vector p * World * View * Projection.
-    glUniformMatrix4fv(Pipeline.TransformLocation, 1, GL_FALSE, worldViewProjection.m);
+    glUniformMatrix4fv(Pipeline.Shader.Transform, 1, GL_FALSE, worldViewProjection.m);
 }
 
 static void BindVertexArray(GLuint vertexArray) {
@@ -371,7 +272,7 @@ static void ApplyDrawState(VertexLayout layout, const Texture* spriteTexture) {
     ApplyViewport(s, screen);
     ApplyTexture(s, sprite, spriteTexture);
     ApplyConstantColor(s, layout);
-    SetUniform1(Pipeline.ScreenLocation, screen ? 1 : 0, &Applied.Screen);
+    SetUniform1(Pipeline.Shader.Screen, screen ? 1 : 0, &Applied.Screen);
     if (!screen) ApplyTransform(s);
     Applied.Valid = true;
 }
