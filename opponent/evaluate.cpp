@@ -106,11 +106,13 @@ int32_t EvaluateAfterMove(int32_t* board, const int32_t* moverPast, const int32_
     for (; affected != 0; affected &= affected - 1) {
         const int32_t i = __builtin_ctzll(affected);
         const bool moved = (movedPieces >> i & 1) != 0;
-        if (i == base.KingIndex && !moved) {
-            AddCounts(&sum,
-                      CountTargets(UpdateKingSafety(board, enemyPast, flags, base.King, changed),
-                                   kingBit),
-                      1);
+        if (i == base.KingIndex) {
+            // The move takes enemy pieces only on changed cells and adds none.
+            const PieceTargets targets =
+                moved ? FindSafeKingTargets(board, enemyPast, pieces[i], flags,
+                                            WithoutCells(base.King.Enemies, changed))
+                      : UpdateKingSafety(board, enemyPast, flags, base.King, changed);
+            AddCounts(&sum, CountTargets(targets, kingBit), 1);
             continue;
         }
         if (base.Look[i] != LOOK_EVERYTHING) AddCounts(&sum, base.Counts[i], -1);

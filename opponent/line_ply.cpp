@@ -115,8 +115,11 @@ static PlyChoice ChooseLineMove(int32_t sign, const BoardSet* set, const Positio
     PlyChoice best = {-1, -1, -1, -1, 0};
     for (int32_t i = 0; i < count; ++i) {
         const SquareIndex from = pieces[i];
+        // The king's safe moves are the evaluation's safety test of this very position.
         const PieceTargets targets =
-            FindPieceTargets(work, ownPast, enemyPast, from, flags, kingMode);
+            i == base.KingIndex && kingMode == KING_MARK_SAFE
+                ? CombineKingSafety(base.King)
+                : FindPieceTargets(work, ownPast, enemyPast, from, flags, kingMode);
         const int32_t specialKind = work[from] * sign == PIECE_PAWN ? MOVE_EN_PASSANT : MOVE_CASTLE;
         for (uint64_t bits = targets.All; bits != 0; bits &= bits - 1) {
             const SquareIndex to = LowestSquare(bits);

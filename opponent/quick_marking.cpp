@@ -121,11 +121,6 @@ EnemySets FindEnemySets(const int32_t* board, int32_t enemySign) {
     return sets;
 }
 
-static inline EnemySets WithoutCells(const EnemySets& sets, uint64_t cells) {
-    return EnemySets{sets.Knights & ~cells, sets.Kings & ~cells, sets.Pawns & ~cells,
-                     sets.Straight & ~cells, sets.Diagonal & ~cells};
-}
-
 // Whether some enemy piece below the scan position limit could mark the empty cell c on a
 // clean copy (a pawn by any of its moves), reading the board along the lines that hold a
 // candidate slider; look receives the cells read.
@@ -407,9 +402,27 @@ PieceTargets UpdateKingSafety(int32_t* board, const int32_t* enemyPast, const Po
 
 // Safe steps, then castling, whose mark replaces a step mark on the same cell.
 static void FindSafeKingTargets(int32_t* board, const int32_t* enemyPast, SquareIndex square,
-                                const PositionFlags* flags, int32_t sign, PieceTargets* targets) {
+                                const PositionFlags* flags, int32_t sign, const EnemySets& enemies,
+                                PieceTargets* targets);
+
+PieceTargets FindSafeKingTargets(int32_t* board, const int32_t* enemyPast, SquareIndex square,
+                                 const PositionFlags* flags, const EnemySets& enemies) {
+    PieceTargets targets{0, 0, 0, LOOK_EVERYTHING};
+    FindSafeKingTargets(board, enemyPast, square, flags, board[square] > 0 ? 1 : -1, enemies,
+                        &targets);
+    return targets;
+}
+
+PieceTargets CombineKingSafety(const KingSafety& safety) {
+    PieceTargets targets{0, 0, 0, LOOK_EVERYTHING};
+    for (const PieceTargets& part : safety.Part) AddPart(&targets, part);
+    return targets;
+}
+
+static void FindSafeKingTargets(int32_t* board, const int32_t* enemyPast, SquareIndex square,
+                                const PositionFlags* flags, int32_t sign, const EnemySets& enemies,
+                                PieceTargets* targets) {
     PieceTargets part;
-    const EnemySets enemies = FindEnemySets(board, -sign);
     for (int32_t i = 0; i < 8; ++i) {
         FindStepPart(board, enemyPast, square, KING_STEPS[i], sign, enemies, &part);
         AddPart(targets, part);
@@ -437,7 +450,8 @@ PieceTargets FindPieceTargets(int32_t* board, const int32_t* ownPast, const int3
     case PIECE_KING:
         targets.Look = ~uint64_t{0};
         if (kingMode == KING_MARK_SAFE)
-            FindSafeKingTargets(board, enemyPast, square, flags, sign, &targets);
+            FindSafeKingTargets(board, enemyPast, square, flags, sign,
+                                FindEnemySets(board, -sign), &targets);
         else
             FindPlainKingTargets(board, square, sign, &targets);
         break;

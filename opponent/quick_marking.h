@@ -90,6 +90,11 @@ EnemySets FindEnemySets(const int32_t* board, int32_t enemySign);
 // with the cells it was read from, and the flags castling read. A part reads an enemy
 // piece's cell only where it found one; so the parts hold for a board that differs in other
 // cells only as long as no enemy piece appears where there was none.
+inline EnemySets WithoutCells(const EnemySets& sets, uint64_t cells) {
+    return EnemySets{sets.Knights & ~cells, sets.Kings & ~cells, sets.Pawns & ~cells,
+                     sets.Straight & ~cells, sets.Diagonal & ~cells};
+}
+
 struct KingSafety {
     SquareIndex Square;
     PieceTargets Part[9];
@@ -103,6 +108,12 @@ void FindKingSafety(int32_t* board, const int32_t* enemyPast, SquareIndex square
 // after a move of the king's side): the parts that read none of those cells are taken over.
 PieceTargets UpdateKingSafety(int32_t* board, const int32_t* enemyPast, const PositionFlags* flags,
                               const KingSafety& safety, uint64_t changed);
+
+// The safe king's destinations, all parts at once; enemies must be those of the board.
+PieceTargets FindSafeKingTargets(int32_t* board, const int32_t* enemyPast, SquareIndex square,
+                                 const PositionFlags* flags, const EnemySets& enemies);
+// The destinations of a safety test, its parts put together.
+PieceTargets CombineKingSafety(const KingSafety& safety);
 
 // IsKingAttacked on the Current layer given as board, for the king of the sign standing on
 // kingSquare (-1 when there is none). look receives the cells the answer was read from.
