@@ -53,6 +53,13 @@ inline constexpr SquareTables TABLES = BuildSquareTables();
 // The lowest square of a non-empty bit set.
 inline SquareIndex LowestSquare(uint64_t bits) { return TABLES.Square[__builtin_ctzll(bits)]; }
 
+// The eight king steps in the rules' order; the odd ones run along rows and columns.
+inline constexpr int32_t KING_STEPS[8] = {+9, +10, +11, +1, -9, -10, -11, -1};
+
+inline bool KingMayEnter(int32_t value, int32_t sign) {
+    return sign > 0 ? value <= 0 : (value >= 0 && value != OFF_BOARD);
+}
+
 // One piece's destinations: every marked cell, the cells that held an enemy piece, and the
 // cells whose mark is en passant (pawns) or castling (kings). Look holds every cell whose
 // content the answer was read from (all cells for a king): while none of them changes, the
@@ -78,47 +85,8 @@ inline int32_t CountBits(uint64_t bits) {
 PieceTargets FindPieceTargets(int32_t* board, const int32_t* ownPast, const int32_t* enemyPast,
                               SquareIndex square, const PositionFlags* flags, int32_t kingMode);
 
-// Where the pieces of one side stand, by what they can do to a king.
-struct EnemySets {
-    uint64_t Knights, Kings, Pawns;
-    uint64_t Straight;  // rooks and queens
-    uint64_t Diagonal;  // bishops and queens
-};
-EnemySets FindEnemySets(const int32_t* board, int32_t enemySign);
-
-// The safe king's destinations in their nine parts (the eight steps, then castling), each
-// with the cells it was read from, and the flags castling read. A part reads an enemy
-// piece's cell only where it found one; so the parts hold for a board that differs in other
-// cells only as long as no enemy piece appears where there was none.
-inline EnemySets WithoutCells(const EnemySets& sets, uint64_t cells) {
-    return EnemySets{sets.Knights & ~cells, sets.Kings & ~cells, sets.Pawns & ~cells,
-                     sets.Straight & ~cells, sets.Diagonal & ~cells};
-}
-
-struct KingSafety {
-    SquareIndex Square;
-    PieceTargets Part[9];
-    int32_t NoCastleLong, NoCastleShort, InCheck;
-    EnemySets Enemies;
-};
-void FindKingSafety(int32_t* board, const int32_t* enemyPast, SquareIndex square,
-                    const PositionFlags* flags, KingSafety* safety);
-// The safe king's destinations on a board that differs from the one safety was found on only
-// in the cells of changed, with the king still on its square and no enemy piece added (as
-// after a move of the king's side): the parts that read none of those cells are taken over.
-PieceTargets UpdateKingSafety(int32_t* board, const int32_t* enemyPast, const PositionFlags* flags,
-                              const KingSafety& safety, uint64_t changed);
-
-// The safe king's destinations, all parts at once; enemies must be those of the board.
-PieceTargets FindSafeKingTargets(int32_t* board, const int32_t* enemyPast, SquareIndex square,
-                                 const PositionFlags* flags, const EnemySets& enemies);
-// The destinations of a safety test, its parts put together.
-PieceTargets CombineKingSafety(const KingSafety& safety);
-
 // IsKingAttacked on the Current layer given as board, for the king of the sign standing on
 // kingSquare (-1 when there is none). look receives the cells the answer was read from.
 uint8_t IsKingAttackedQuick(const int32_t* board, int32_t sign, SquareIndex kingSquare,
                             uint64_t* look = nullptr);
 
-// How many safety tests needed the full marking of the enemy pieces (for the benchmark).
-extern int64_t SafetyFallbackCount;

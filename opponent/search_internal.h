@@ -2,7 +2,7 @@
 #pragma once
 #include <cstdint>
 
-#include "opponent/quick_marking.h"
+#include "opponent/king_safety.h"
 #include "rules/rules.h"
 
 // EvaluatePosition for the side of the sign (the side that has just moved) on a board the

@@ -1,6 +1,7 @@
 // The search's quick forms of the rules' marking against the rules' own operations.
 #include <gtest/gtest.h>
 
+#include "opponent/king_safety.h"
 #include "opponent/quick_marking.h"
 #include "tests/opponent/test_positions.h"
 

@@ -8,7 +8,7 @@
 #include <sstream>
 
 #include "opponent/opponent.h"
-#include "opponent/quick_marking.h"
+#include "opponent/king_safety.h"
 #include "tools/probe/probe.h"
 
 static constexpr int32_t BENCH_RUNS = 5;
