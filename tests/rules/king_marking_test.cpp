@@ -16,6 +16,8 @@ struct KingCase {
     uint8_t Result;
     Placement Marks;
 };
+// Test names show the case name, not the bytes of the record.
+void PrintTo(const KingCase& c, std::ostream* os) { *os << c.Name; }
 
 constexpr PositionFlags NO_FLAGS = {0, 0, 0, 0, 0, 0};
 constexpr PositionFlags POSITIVE_IN_CHECK = {0, 0, 0, 0, 0, 1};
@@ -130,6 +132,8 @@ struct AttackCase {
     int32_t Which;
     uint8_t Result;
 };
+// Test names show the case name, not the bytes of the record.
+void PrintTo(const AttackCase& c, std::ostream* os) { *os << c.Name; }
 
 const AttackCase ATTACK_CASES[] = {
     {"ByAPawnsDiagonal", {{44, 6}, {55, -1}}, 1, 1},

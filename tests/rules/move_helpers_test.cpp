@@ -93,6 +93,8 @@ struct CastlingFieldCase {
     SquareIndex From, To;
     int32_t Long, Short;
 };
+// Test names show the case name, not the bytes of the record.
+void PrintTo(const CastlingFieldCase& c, std::ostream* os) { *os << c.Name; }
 
 const CastlingFieldCase CASTLING_FIELD_CASES[] = {
     {"KingMoveSetsBoth", {{25, 0}}, 15, 25, 1, 1},
@@ -181,6 +183,8 @@ struct CastleCase {
     Placement After;  // cells of Current after the move began
     int32_t Kind;
 };
+// Test names show the case name, not the bytes of the record.
+void PrintTo(const CastleCase& c, std::ostream* os) { *os << c.Name; }
 
 const CastleCase CASTLE_CASES[] = {
     {"ShortAnimated", {{16, 0}, {17, 0}}, 17, 1, {{15, 0}, {16, 0}, {17, 0}, {18, 0}}, MOVE_CASTLE},
@@ -333,6 +337,8 @@ struct FinishCase {
     int32_t Side;      // side that has just moved; the player is side 1
     int32_t NegativeInCheck, PositiveInCheck;
 };
+// Test names show the case name, not the bytes of the record.
+void PrintTo(const FinishCase& c, std::ostream* os) { *os << c.Name; }
 
 const FinishCase FINISH_CASES[] = {
     {"PlayersRookGivesCheck", {{15, 6}, {45, 4}, {85, -6}}, 45, 1, 1, 0},

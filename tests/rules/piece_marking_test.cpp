@@ -16,6 +16,8 @@ struct PieceCase {
     uint8_t Result;
     Placement Marks;    // every cell the call changes, with its new value
 };
+// Test names show the case name, not the bytes of the record.
+void PrintTo(const PieceCase& c, std::ostream* os) { *os << c.Name; }
 
 const PieceCase PIECE_CASES[] = {
     {"PawnDoubleStepFromRow2", false, {{23, 1}}, false, {}, 1, 23, 1, {{33, 10}, {43, 10}}},
