@@ -53,6 +53,9 @@ void RandomPosition(BoardSet* set, PositionFlags* flags, uint32_t* state, int32_
         if (NextRandom(state) % 2) s = 11 + NextRandom(state) % 78;
         if (!IsPlayableSquare(s)) s = home;
         set->Current[s] = sign * PIECE_KING;
+        // Now and then a second king, which the probe accepts and the search must handle.
+        const SquareIndex extra = 11 + NextRandom(state) % 78;
+        if (NextRandom(state) % 16 == 0 && IsPlayableSquare(extra)) set->Current[extra] = sign * PIECE_KING;
     }
     CopyBoard(set->PositivePast, set->Current);
     CopyBoard(set->NegativePast, set->Current);

@@ -13,8 +13,8 @@ void MakePosition(BoardSet* set, std::initializer_list<std::pair<SquareIndex, Pi
 // order 11..18, 21..28, ..., 81..88, then the six flags.
 void ParsePosition(const char* text, BoardSet* set, PositionFlags* flags);
 
-// A random position: pieces scattered with the given density, at most one king per side
-// most of the time, past layers that sometimes show a pawn's double step, random flags.
+// A random position: pieces scattered with the given density, one king per side most of
+// the time (now and then none or two), past layers that sometimes show a pawn's double step, random flags.
 // state is the generator's own state, so tests do not disturb rand().
 void RandomPosition(BoardSet* set, PositionFlags* flags, uint32_t* state, int32_t density);
 
