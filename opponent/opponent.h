@@ -15,17 +15,25 @@ extern int32_t SearchPlies;  // line length, level * 5
 extern int32_t SearchDepth;  // plies left in the current line; also the evaluation's multiplier
 extern int32_t LineScore;    // gains of the current line, computer's plus, player's minus
 
+// Sets the line length from the computer's strength (1 to 5): level * 5 plies.
 void SetSearchLevel(int32_t level);
 
-// movePair: destination first, origin second. Returns false, with (-1, -1), kind 0,
-// score 0 and outcome 0, when the computer has no marked move at all.
+// Chooses the computer's move on copies of the position: movePair gets the destination
+// first and the origin second, field 5 of flags (PositiveInCheck) its kind, outcome 2, 1 or
+// 0 as the best score is above 10,000,000, below -10,000,000 or between; the score goes to
+// the trace. Returns false, with (-1, -1), kind 0, score 0 and outcome 0, when the computer
+// has no marked move at all.
 bool ChooseComputerMove(SquareIndex* movePair, const BoardSet* set, PositionFlags* flags,
                         int32_t* outcome);
 
+// One ply of the current line for the player and for the computer; they call each other
+// until SearchDepth reaches 0 or the side to move has no move, and change only SearchDepth
+// and LineScore.
 void SimulatePositivePly(const BoardSet* set, const PositionFlags* flags);
 void SimulateNegativePly(const BoardSet* set, const PositionFlags* flags);
 
-// view 1: the computer has just moved; view 0: the player has.
+// The activity of the side that has just moved (view 1: the computer; view 0: the player),
+// weighted by SearchDepth, plus 100000 for each of its pieces that attacks the enemy king.
 int32_t EvaluatePosition(int32_t view, const BoardSet* set, const PositionFlags* flags);
 
 // The root list of the last ChooseComputerMove, in the order found (for tools and tests).

@@ -60,7 +60,7 @@ struct RefMove {
     int32_t Kind, Score;
 };
 
-// Steps 4.2 to 4.6 (or 5.2 to 5.6) on board a and flags h; returns the gain of the move.
+// Carries out a trial (or, with played, the chosen) move on board a and flags h; returns its gain.
 static int32_t RefCarryOut(int32_t* a, PositionFlags* h, int32_t sign, SquareIndex from,
                            SquareIndex to, int32_t* kind, int32_t d, bool played) {
     int32_t gain = 0;
@@ -118,7 +118,6 @@ static void RefPly(int32_t sign, const BoardSet* set, const PositionFlags* flags
                 int32_t kind = w[t] * sign == 110 ? 2 : w[t] * sign == 160 ? 3 : 0;
                 gain += RefCarryOut(a, &h, sign, s, t, &kind, d, false);
                 (sign > 0 ? h.NegativeInCheck : h.PositiveInCheck) = IsKingAttacked(sign < 0, &trial);
-                RefDepth = d;
                 const int32_t e = ReferenceEvaluate(sign > 0 ? 0 : 1, &trial, &h, d);
                 if (gain + e > best.Score) best = {s, t, kind, gain + e};
                 CopyPlayableCells(a, set->Current);
