@@ -96,12 +96,12 @@ int32_t SearchOutcome(int32_t score) {
 
 bool ChooseComputerMove(SquareIndex* movePair, const BoardSet* set, PositionFlags* flags,
                         int32_t* outcome) {
-    BoardSet match = *set;
+    // The match's position is only read; its flags are written once the move is chosen.
     const PositionFlags matchFlags = *flags;
-    BuildRootList(&match, &matchFlags);
+    BuildRootList(set, &matchFlags);
     BestRootIndex = -1;
     for (size_t i = 0; i < RootMoves.size(); ++i) {
-        ScoreRootMove(&match, &matchFlags, &RootMoves[i]);
+        ScoreRootMove(set, &matchFlags, &RootMoves[i]);
         if (BestRootIndex < 0 || RootMoves[i].Score > RootMoves[BestRootIndex].Score)
             BestRootIndex = static_cast<int32_t>(i);
     }
