@@ -43,3 +43,7 @@ bool ParseProbePosition(const ProbeArgs& args, size_t first, BoardSet* set, Posi
 // The 64 playable cells in the order 11..18, 21..28, ..., 81..88, separated by spaces.
 std::string FormatProbeCells(const int32_t* board);
 std::string FormatProbePosition(const BoardSet& set, const PositionFlags& flags);
+
+// After a landed and promoted move: the match's check test unless a king is gone, then the
+// answer "move <kind> <captured> <promotion> <over>". side is the side that has just moved.
+std::string FinishProbeMove(int32_t side, int32_t promotion);

@@ -105,8 +105,18 @@ static void LandPlayerMove() {
     LoadMarkBoard(current);
 }
 
-static bool KingIsGone() {
-    return FindPiece(Probe.Set.Current, PIECE_KING) < 0 || FindPiece(Probe.Set.Current, -PIECE_KING) < 0;
+std::string FinishProbeMove(int32_t side, int32_t promotion) {
+    const bool over = FindPiece(Probe.Set.Current, PIECE_KING) < 0 ||
+                      FindPiece(Probe.Set.Current, -PIECE_KING) < 0;
+    const int32_t kind = MoveKind, captured = CapturedPiece;
+    if (!over) {
+        // The match clears both check fields before the finish sets the one the move gives.
+        Probe.Flags.NegativeInCheck = 0;
+        Probe.Flags.PositiveInCheck = 0;
+        FinishMove(&side, 1, &Probe.Set, &Probe.Flags);
+    }
+    return "move " + std::to_string(kind) + ' ' + std::to_string(captured) + ' ' +
+           std::to_string(promotion) + ' ' + std::to_string(over ? 1 : 0);
 }
 
 std::string ProbeMove(const ProbeArgs& args) {
@@ -130,15 +140,5 @@ std::string ProbeMove(const ProbeArgs& args) {
         Probe.Set.Current[MoveTo] = choice;
         LoadMarkBoard(Probe.Set.Current);
     }
-    const bool over = KingIsGone();
-    const int32_t kind = MoveKind, captured = CapturedPiece;
-    if (!over) {
-        // The match clears both check fields before the finish sets the one the move gives.
-        Probe.Flags.NegativeInCheck = 0;
-        Probe.Flags.PositiveInCheck = 0;
-        int32_t side = 1;
-        FinishMove(&side, 1, &Probe.Set, &Probe.Flags);
-    }
-    return "move " + std::to_string(kind) + ' ' + std::to_string(captured) + ' ' +
-           std::to_string(promotion) + ' ' + std::to_string(over ? 1 : 0);
+    return FinishProbeMove(1, promotion);
 }

@@ -110,16 +110,7 @@ std::string ProbeComputerMove(const ProbeArgs& args) {
     }
     LoadMarkBoard(current);
     const int32_t promotion = ResolvePromotion(current);
-    const bool over = FindPiece(current, PIECE_KING) < 0 || FindPiece(current, -PIECE_KING) < 0;
-    const int32_t movedKind = MoveKind, captured = CapturedPiece;
-    if (!over) {
-        Probe.Flags.NegativeInCheck = 0;
-        Probe.Flags.PositiveInCheck = 0;
-        int32_t side = 2;
-        FinishMove(&side, 1, &Probe.Set, &Probe.Flags);
-    }
-    return "move " + std::to_string(movedKind) + ' ' + std::to_string(captured) + ' ' +
-           std::to_string(promotion) + ' ' + std::to_string(over ? 1 : 0);
+    return FinishProbeMove(2, promotion);
 }
 
 // The benchmark positions next to this source file, or in tools/probe of the working folder.
