@@ -21,6 +21,16 @@ static void FillSceneTable() {
     SceneTable[SCENE_TUTORIAL] = TutorialLoop;
 }
 
+static bool StartGraphicsService(SDL_Window* window) {
+    return StartGraphics(window, WINDOW_WIDTH, WINDOW_HEIGHT);
+}
+
+static const PlatformService PLATFORM_SERVICES[PLATFORM_SERVICE_COUNT] = {
+    {StartGraphicsService, StopGraphics},
+    {StartInput, StopInput},
+    {StartSound, StopSound},
+};
+
 int main(int, char**) {
     std::setlocale(LC_ALL, "");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER) != 0) {
@@ -28,16 +38,7 @@ int main(int, char**) {
         return 1;
     }
     SDL_Window* window = CreateMainWindow();
-    if (!StartGraphics(window, WINDOW_WIDTH, WINDOW_HEIGHT)) return 0;
-    if (!StartInput(window)) return 0;
-    if (!StartSound(window)) return 0;
-    FillSceneTable();
-
-    int32_t exitCode = RunMainLoop(GetWindowEventSource());
-
-    StopGraphics();
-    StopInput();
-    StopSound();
+    int32_t exitCode = RunGame(window, PLATFORM_SERVICES, FillSceneTable, GetWindowEventSource());
     SDL_Quit();
     return exitCode;
 }

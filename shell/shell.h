@@ -31,6 +31,21 @@ struct EventSource {
 // Runs until the quit event or SCENE_QUIT; returns the exit code.
 int32_t RunMainLoop(const EventSource& events);
 
+struct SDL_Window;
+
+// One platform service as the shell starts and stops it.
+struct PlatformService {
+    bool (*Start)(SDL_Window* window);
+    void (*Stop)();
+};
+// Graphics, input and sound: started in this order and stopped in this order.
+constexpr int32_t PLATFORM_SERVICE_COUNT = 3;
+
+// Starts the services (exit code 0 at the first failure), fills the scene table, runs the
+// main loop and stops the services; returns the exit code.
+int32_t RunGame(SDL_Window* window, const PlatformService* services, void (*fillSceneTable)(),
+                const EventSource& events);
+
 constexpr int32_t TRACE_BUFFER_SIZE = 512;
 void DebugTrace(const char* format, ...) __attribute__((format(printf, 1, 2)));
 void DebugTraceValue(const char* label, int32_t value);
