@@ -9,48 +9,11 @@
 
 #include "opponent/opponent.h"
 #include "tests/opponent/test_positions.h"
+#include "tests/support/probe_pipe.h"
 
 namespace {
 
-using Lines = std::vector<std::string>;
-
-std::string WriteTempFile(const std::string& text) {
-    std::string path = ::testing::TempDir() + "marrowgate_search_XXXXXX";
-    const int fd = mkstemp(&path[0]);
-    if (fd < 0) return "";
-    FILE* f = fdopen(fd, "w");
-    std::fputs(text.c_str(), f);
-    std::fclose(f);
-    return path;
-}
-
-// Feeds the script to a fresh probe and returns its answer lines (standard error dropped).
-Lines RunProbe(const std::string& script) {
-    const std::string path = WriteTempFile(script);
-    const std::string command =
-        std::string("'") + MARROWGATE_PROBE + "' < '" + path + "' 2>/dev/null";
-    FILE* pipe = popen(command.c_str(), "r");
-    Lines lines;
-    if (!pipe) return lines;
-    char buffer[8192];
-    while (std::fgets(buffer, sizeof buffer, pipe)) {
-        std::string line = buffer;
-        if (!line.empty() && line.back() == '\n') line.pop_back();
-        lines.push_back(line);
-    }
-    pclose(pipe);
-    std::remove(path.c_str());
-    return lines;
-}
-
-std::vector<int32_t> Numbers(const std::string& line, size_t skip) {
-    std::istringstream in(line);
-    std::string word;
-    std::vector<int32_t> numbers;
-    for (size_t i = 0; in >> word; ++i)
-        if (i >= skip) numbers.push_back(std::atoi(word.c_str()));
-    return numbers;
-}
+using Lines = ProbeLines;
 
 // "position" and the 198 numbers of a set with the given pieces and flags.
 std::string PositionLine(std::initializer_list<std::pair<SquareIndex, PieceCode>> pieces,
@@ -116,7 +79,7 @@ TEST(ProbeSearch, ComputerMovesArePlayedAsTheMatchPlaysThem) {
     const Lines lines = RunProbe(script);
     ASSERT_EQ(lines.size(), 8u);
     EXPECT_EQ(lines[0], "move 0 0 5 0");
-    std::vector<int32_t> cells = Numbers(lines[1], 1);
+    std::vector<int32_t> cells = ProbeNumbers(lines[1], 1);
     EXPECT_EQ(CellOf(cells, 52), -1);
     EXPECT_EQ(CellOf(cells, 72), 0);
     const std::vector<int32_t> negativePast(cells.begin() + 128, cells.begin() + 192);
@@ -125,14 +88,14 @@ TEST(ProbeSearch, ComputerMovesArePlayedAsTheMatchPlaysThem) {
     EXPECT_EQ(lines[2], "error move not allowed");
     EXPECT_EQ(lines[3], "ok");
     EXPECT_EQ(lines[4], "move 3 0 5 0");
-    cells = Numbers(lines[5], 1);
+    cells = ProbeNumbers(lines[5], 1);
     EXPECT_EQ(CellOf(cells, 87), -6);
     EXPECT_EQ(CellOf(cells, 86), -4);
     EXPECT_EQ(CellOf(cells, 88), 0);
     EXPECT_EQ(CellOf(cells, 85), 0);
     EXPECT_EQ(cells[192 + 3], 1);  // NoCastleShortNegative
     EXPECT_EQ(lines[6], "move 0 0 5 0");
-    cells = Numbers(lines[7], 1);
+    cells = ProbeNumbers(lines[7], 1);
     const int32_t promoted = CellOf(cells, 12);
     EXPECT_TRUE(promoted <= -2 && promoted >= -5) << promoted;
     // A rook or queen on 12 attacks the king on 11; a knight or bishop does not.
@@ -141,7 +104,7 @@ TEST(ProbeSearch, ComputerMovesArePlayedAsTheMatchPlaysThem) {
 
 TEST(ProbeSearch, BenchReportsEveryPositionAndASummary) {
     const std::string file =
-        WriteTempFile("# two positions\n" + PositionLine({{11, 6}, {81, -4}, {88, -6}}) +
+        WriteProbeTempFile("# two positions\n" + PositionLine({{11, 6}, {81, -4}, {88, -6}}) +
                       PositionLine({{15, 6}, {85, -6}, {44, 5}, {55, -5}}));
     const Lines lines = RunProbe("bench " + file + " 1\nbench " + file + " 9\nbench /nonexistent/x\n");
     std::remove(file.c_str());

@@ -8,48 +8,11 @@
 #include <vector>
 
 #include "tests/rules/board_fixture.h"
+#include "tests/support/probe_pipe.h"
 
 namespace {
 
-using Lines = std::vector<std::string>;
-
-// Feeds the script to a fresh probe and returns its answer lines.
-Lines RunProbe(const std::string& script, int* status = nullptr) {
-    // Tests run in parallel processes, so every script gets a file of its own.
-    std::string path = ::testing::TempDir() + "marrowgate_probe_XXXXXX";
-    const int fd = mkstemp(&path[0]);
-    if (fd < 0) return {"cannot write the script"};
-    FILE* f = fdopen(fd, "w");
-    std::fputs(script.c_str(), f);
-    std::fclose(f);
-    const std::string command = std::string("'") + MARROWGATE_PROBE + "' < '" + path + "'";
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return {"cannot start the probe"};
-    Lines lines;
-    std::string line;
-    char buffer[4096];
-    while (std::fgets(buffer, sizeof buffer, pipe)) {
-        line += buffer;
-        if (!line.empty() && line.back() == '\n') {
-            line.pop_back();
-            lines.push_back(line);
-            line.clear();
-        }
-    }
-    const int result = pclose(pipe);
-    std::remove(path.c_str());
-    if (status) *status = result;
-    return lines;
-}
-
-std::vector<int32_t> Words(const std::string& line, size_t skip) {
-    std::istringstream in(line);
-    std::string word;
-    std::vector<int32_t> numbers;
-    for (size_t i = 0; in >> word; ++i)
-        if (i >= skip) numbers.push_back(std::atoi(word.c_str()));
-    return numbers;
-}
+using Lines = ProbeLines;
 
 // The cell of a square in a list of 64 cells.
 int32_t CellOf(const std::vector<int32_t>& cells, SquareIndex square) {
@@ -124,26 +87,26 @@ TEST(Probe, MarkAndMarkop) {
         + PositionLine({{11, 6}, {28, -4}, {33, -2}, {88, -6}, {66, 1}}) +
         "\nmarkop 6 11\nmarkop 6 11 0\nmarkop 6 11 5\nmarkop -4 28\n");
     ASSERT_EQ(lines.size(), 8u);
-    std::vector<int32_t> knight = Words(lines[0], 2);
+    std::vector<int32_t> knight = ProbeNumbers(lines[0], 2);
     EXPECT_EQ(lines[0].substr(0, 7), "mark 1 ");
     EXPECT_EQ(CellOf(knight, 61), -20);
     EXPECT_EQ(CellOf(knight, 63), -20);
     EXPECT_EQ(CellOf(knight, 82), -2);
-    EXPECT_EQ(Words(lines[1], 1).at(0), 0);
-    std::vector<int32_t> start = Words(StartShow(), 1);
+    EXPECT_EQ(ProbeNumbers(lines[1], 1).at(0), 0);
+    std::vector<int32_t> start = ProbeNumbers(StartShow(), 1);
     start.resize(64);
-    EXPECT_EQ(Words(lines[1], 2), start) << "unchanged";
-    std::vector<int32_t> jumps = Words(lines[2], 2);
-    EXPECT_EQ(Words(lines[2], 1).at(0), 1);
+    EXPECT_EQ(ProbeNumbers(lines[1], 2), start) << "unchanged";
+    std::vector<int32_t> jumps = ProbeNumbers(lines[2], 2);
+    EXPECT_EQ(ProbeNumbers(lines[2], 1).at(0), 1);
     EXPECT_EQ(CellOf(jumps, 32), 20);
     EXPECT_EQ(CellOf(jumps, 23), 1);
     EXPECT_EQ(CellOf(jumps, 11), 4);
     EXPECT_EQ(lines[3], "ok");
-    EXPECT_EQ(Words(lines[4], 1).at(0), 0) << "safe: every neighbour is attacked";
-    EXPECT_EQ(Words(lines[5], 1).at(0), 1) << "plain";
-    EXPECT_EQ(CellOf(Words(lines[5], 2), 12), 60);
-    EXPECT_EQ(Words(lines[6], 1).at(0), 1) << "any mode but 1 is plain";
-    EXPECT_EQ(CellOf(Words(lines[7], 2), 21), -40);
+    EXPECT_EQ(ProbeNumbers(lines[4], 1).at(0), 0) << "safe: every neighbour is attacked";
+    EXPECT_EQ(ProbeNumbers(lines[5], 1).at(0), 1) << "plain";
+    EXPECT_EQ(CellOf(ProbeNumbers(lines[5], 2), 12), 60);
+    EXPECT_EQ(ProbeNumbers(lines[6], 1).at(0), 1) << "any mode but 1 is plain";
+    EXPECT_EQ(CellOf(ProbeNumbers(lines[7], 2), 21), -40);
 }
 
 TEST(Probe, AttackedAndRandom) {
@@ -176,7 +139,7 @@ TEST(Probe, MovesArePlayedAsTheMatchPlaysThem) {
         "\nmove 15 17\nshow\nmove 72 81 3\nshow\nmove 44 45\nshow\nmove 45 85\n");
     ASSERT_EQ(lines.size(), 13u);
     EXPECT_EQ(lines[0], "move 0 0 5 0");
-    std::vector<int32_t> shown = Words(lines[1], 1);
+    std::vector<int32_t> shown = ProbeNumbers(lines[1], 1);
     EXPECT_EQ(CellOf(shown, 42), 1);
     EXPECT_EQ(CellOf(shown, 22), 0);
     std::vector<int32_t> positivePast(shown.begin() + 64, shown.begin() + 128);
@@ -188,7 +151,7 @@ TEST(Probe, MovesArePlayedAsTheMatchPlaysThem) {
     EXPECT_EQ(lines[5], "ok");
 
     EXPECT_EQ(lines[6], "move 3 0 5 0") << "short castling";
-    shown = Words(lines[7], 1);
+    shown = ProbeNumbers(lines[7], 1);
     EXPECT_EQ(CellOf(shown, 15), 0);
     EXPECT_EQ(CellOf(shown, 16), 4);
     EXPECT_EQ(CellOf(shown, 17), 6);
@@ -196,13 +159,13 @@ TEST(Probe, MovesArePlayedAsTheMatchPlaysThem) {
     EXPECT_EQ(shown[192] + shown[194], 2) << "both positive castling fields set";
 
     EXPECT_EQ(lines[8], "move 1 -4 2 0") << "capture and promotion to the chosen bishop";
-    shown = Words(lines[9], 1);
+    shown = ProbeNumbers(lines[9], 1);
     EXPECT_EQ(CellOf(shown, 81), 3);
     EXPECT_EQ(CellOf(shown, 72), 0);
     EXPECT_EQ(shown[196], 0) << "the bishop on 81 does not see the king";
 
     EXPECT_EQ(lines[10], "move 0 0 5 0");
-    shown = Words(lines[11], 1);
+    shown = ProbeNumbers(lines[11], 1);
     EXPECT_EQ(shown[196], 1) << "the rook on 45 gives check";
     EXPECT_EQ(lines[12], "move 1 -6 5 1") << "the king is taken: the game is over";
 }
