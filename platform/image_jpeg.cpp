@@ -38,12 +38,14 @@ static bool RunDecompressor(jpeg_decompress_struct* info, JpegErrorTrap* trap, I
                             std::vector<uint8_t>* row) {
     if (setjmp(trap->Escape)) return false;
     jpeg_read_header(info, TRUE);
+    // Refuse oversized pictures before libjpeg sizes its buffers by what the header claims.
+    if (info->image_width == 0 || info->image_height == 0 ||
+        info->image_width > uint32_t(IMAGE_MAX_SIDE) || info->image_height > uint32_t(IMAGE_MAX_SIDE))
+        return false;
     info->out_color_space = JCS_RGB;
     jpeg_start_decompress(info);
     uint32_t width = info->output_width, height = info->output_height;
-    if (width == 0 || height == 0 || width > uint32_t(IMAGE_MAX_SIDE) ||
-        height > uint32_t(IMAGE_MAX_SIDE) || info->output_components != 3)
-        return false;
+    if (width == 0 || height == 0 || info->output_components != 3) return false;
     out->Pixels.resize(size_t(width) * height * 4);
     row->resize(size_t(width) * 3);
     while (info->output_scanline < height) {

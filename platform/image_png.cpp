@@ -16,6 +16,9 @@ bool DecodePng(const uint8_t* data, size_t size, Image* out) {
         return false;
     }
     png.format = PNG_FORMAT_RGBA;
+    // Without gamma information libpng takes 16-bit samples as linear and brightens them;
+    // the stored values are the picture's colours, as for 8-bit files.
+    png.flags |= PNG_IMAGE_FLAG_16BIT_sRGB;
     std::vector<uint8_t> pixels(PNG_IMAGE_SIZE(png));
     if (!png_image_finish_read(&png, nullptr, pixels.data(), 0, nullptr)) {
         png_image_free(&png);

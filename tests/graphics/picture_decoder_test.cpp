@@ -1,6 +1,8 @@
 // The picture decoders: what they read, and that broken files fail without touching the output.
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
 #include <functional>
 
 #include "tests/graphics/test_pictures.h"
@@ -129,4 +131,44 @@ TEST(PictureDecoders, PngAndJpegDecodeAndRefuseDamage) {
     std::vector<uint8_t> garbage(64, 0x5A);
     EXPECT_FALSE(DecodeImage(garbage.data(), garbage.size(), &decoded));
     EXPECT_FALSE(LoadImageFile(TempPath("missing.png").c_str(), &decoded));
+}
+
+TEST(PictureDecoders, SixteenBitPngWithoutGammaKeepsItsColoursForTheKey) {
+    // Without a gamma chunk the stored values are the colours: nothing may brighten them.
+    Image picture = SamplePicture();
+    SetTexel(&picture, 1, 1, Rgba{1, 0, 0, 255});
+    std::vector<uint8_t> png = EncodePng16(picture);
+    ASSERT_FALSE(png.empty());
+    Image decoded;
+    ASSERT_TRUE(DecodeImage(png.data(), png.size(), &decoded));
+    ExpectSamePixels(picture, decoded);
+    ApplyColorKey(&decoded, 1, 0, 0);
+    EXPECT_TRUE(TexelAt(decoded, 1, 1) == (Rgba{0, 0, 0, 0}));
+}
+
+namespace {
+
+long PeakResidentKilobytes() {
+    rusage usage = {};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+}  // namespace
+
+TEST(PictureDecoders, JpegClaimingAnOversizedPictureIsRefusedBeforeItsBuffersAreMade) {
+    // A progressive file of a few hundred bytes whose frame header claims 8000 by 8000.
+    std::vector<uint8_t> jpeg = EncodeJpeg(MakeImage(16, 16, kRed), true);
+    size_t frame = 0;
+    while (frame + 9 < jpeg.size() && !(jpeg[frame] == 0xFF && jpeg[frame + 1] == 0xC2)) ++frame;
+    ASSERT_LT(frame + 9, jpeg.size());
+    const uint8_t side[2] = {8000 >> 8, 8000 & 255};
+    jpeg[frame + 5] = side[0], jpeg[frame + 6] = side[1];
+    jpeg[frame + 7] = side[0], jpeg[frame + 8] = side[1];
+    long before = PeakResidentKilobytes();
+    Image out = MakeImage(1, 1, kGrey);
+    EXPECT_FALSE(DecodeImage(jpeg.data(), jpeg.size(), &out));
+    EXPECT_EQ(out.Width, 1);
+    // Decoding that far would take hundreds of megabytes for the coefficients alone.
+    EXPECT_LT(PeakResidentKilobytes() - before, 64L * 1024);
 }

@@ -1,6 +1,7 @@
 #include "tests/graphics/test_pictures.h"
 
 #include <jpeglib.h>
+#include <png.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -82,7 +83,7 @@ std::vector<uint8_t> EncodeBmp(const Image& image, int32_t bits) {
     return out;
 }
 
-std::vector<uint8_t> EncodeJpeg(const Image& image) {
+std::vector<uint8_t> EncodeJpeg(const Image& image, bool progressive) {
     jpeg_compress_struct info = {};
     jpeg_error_mgr errors = {};
     info.err = jpeg_std_error(&errors);
@@ -96,6 +97,7 @@ std::vector<uint8_t> EncodeJpeg(const Image& image) {
     info.in_color_space = JCS_RGB;
     jpeg_set_defaults(&info);
     jpeg_set_quality(&info, 100, TRUE);
+    if (progressive) jpeg_simple_progression(&info);
     jpeg_start_compress(&info, TRUE);
     std::vector<uint8_t> row(size_t(image.Width) * 3);
     while (info.next_scanline < info.image_height) {
@@ -110,5 +112,39 @@ std::vector<uint8_t> EncodeJpeg(const Image& image) {
     jpeg_destroy_compress(&info);
     std::vector<uint8_t> out(buffer, buffer + size);
     std::free(buffer);
+    return out;
+}
+
+static void AppendPngBytes(png_structp png, png_bytep data, png_size_t length) {
+    auto* out = static_cast<std::vector<uint8_t>*>(png_get_io_ptr(png));
+    out->insert(out->end(), data, data + length);
+}
+
+static void IgnorePngFlush(png_structp) {}
+
+std::vector<uint8_t> EncodePng16(const Image& image) {
+    std::vector<uint8_t> out;
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(png);
+    if (setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, &info);
+        return {};
+    }
+    png_set_write_fn(png, &out, AppendPngBytes, IgnorePngFlush);
+    png_set_IHDR(png, info, png_uint_32(image.Width), png_uint_32(image.Height), 16,
+                 PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+                 PNG_FILTER_TYPE_DEFAULT);
+    png_write_info(png, info);
+    std::vector<uint8_t> row(size_t(image.Width) * 6);
+    for (int32_t y = 0; y < image.Height; ++y) {
+        for (int32_t x = 0; x < image.Width; ++x) {
+            Rgba c = TexelAt(image, x, y);
+            const uint8_t channels[3] = {c.R, c.G, c.B};
+            for (int k = 0; k < 3; ++k) row[size_t(x) * 6 + k * 2] = row[size_t(x) * 6 + k * 2 + 1] = channels[k];
+        }
+        png_write_row(png, row.data());
+    }
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
     return out;
 }

@@ -22,5 +22,7 @@ std::vector<uint8_t> ReadBytes(const std::string& path);
 
 // An uncompressed bottom-up BMP of 24 or 32 bits from an image.
 std::vector<uint8_t> EncodeBmp(const Image& image, int32_t bits);
-// A JPEG of an image at the highest quality.
-std::vector<uint8_t> EncodeJpeg(const Image& image);
+// A JPEG of an image at the highest quality, baseline or progressive.
+std::vector<uint8_t> EncodeJpeg(const Image& image, bool progressive = false);
+// A 16-bit RGB PNG without gamma or colour-space chunks; each channel c is stored as c * 257.
+std::vector<uint8_t> EncodePng16(const Image& image);
