@@ -34,6 +34,7 @@ struct PipelineObjects {
     VertexLayout StreamLayout;
     GLuint Samplers[2][2];  // [minification linear][magnification linear]
     GLuint SpriteSampler;
+    bool ViewProjectionValid;  // false until the first world draw of a new pipeline
     uint32_t ViewProjectionSerial;
     Matrix ViewProjection;
 };
@@ -245,9 +246,10 @@ static void ApplyConstantColor(const DeviceState& s, VertexLayout layout) {
 }
 
 static void ApplyTransform(const DeviceState& s) {
-    if (Pipeline.ViewProjectionSerial != s.TransformSerial || !Applied.Valid) {
+    if (!Pipeline.ViewProjectionValid || Pipeline.ViewProjectionSerial != s.TransformSerial) {
         MatrixMultiply(&Pipeline.ViewProjection, &s.View, &s.Projection);
         Pipeline.ViewProjectionSerial = s.TransformSerial;
+        Pipeline.ViewProjectionValid = true;
     }
     Matrix worldViewProjection;
     MatrixMultiply(&worldViewProjection, &s.World, &Pipeline.ViewProjection);

@@ -1,6 +1,7 @@
 // The device: start-up failures, clear, present with its pacing, and reset.
 #include <SDL.h>
 
+#include <algorithm>
 #include <chrono>
 
 #include "platform/message_box.h"
@@ -102,4 +103,31 @@ TEST_F(RenderTest, StopReleasesEverySlotAndASmallerWindowStillPresents) {
     ReadFrame("smaller_window");
     EXPECT_EQ(CountOther(700, 500, 800, 600, Rgba{200, 100, 0, 255}), 0);
     EXPECT_TRUE(DevicePresent());
+}
+
+TEST_F(RenderTest, ANewDeviceDrawsWorldSpaceWithItsIdentityViewAndProjection) {
+    // The unit square turned from the x-z plane into x-y covers the middle half of the view,
+    // also after a screen quad and after a reset.
+    Matrix upright = {};
+    const float rows[16] = {1, 0, 0, 0, 0, 0, 1, 0, 0, 1, 0, 0, 0, 0, 0, 1};
+    std::copy(rows, rows + 16, upright.m);
+    ASSERT_TRUE(CreateSolidTexture(0, 0, 255, 0, 17));
+    CreateUnitSquare();
+    for (bool reset : {false, true}) {
+        if (reset) {
+            ASSERT_TRUE(DeviceReset(GetPresentParameters()));
+        }
+        UseFrontEndState();
+        BeginFrame();
+        DeviceSetTexture(0, GetTexture(17));
+        DrawScreenQuad(0, 0, 10, 10);
+        DeviceSetStreamSource(0, GetUnitSquare(), 0, 20);
+        DeviceSetFVF(FVF_WORLD_TEX);
+        DeviceSetTransform(TRANSFORM_WORLD, &upright);
+        DrawUnitSquare(SQUARE_FILLED);
+        EndFrame();
+        ReadFrame(reset ? "identity_after_reset" : "identity_transforms");
+        EXPECT_EQ(CountOther(202, 152, 598, 448, Rgba{0, 255, 0, 255}), 0) << reset;
+        EXPECT_EQ(Pixel(190, 300), (Rgba{0, 0, 0, 255})) << reset;
+    }
 }
