@@ -98,6 +98,14 @@ static inline int32_t& EnemyInCheck(PositionFlags* flags, int32_t sign) {
     return sign > 0 ? flags->NegativeInCheck : flags->PositiveInCheck;
 }
 
+// EvaluateSide on a trial position, listing the side's pieces anew.
+static int32_t EvaluateTrialAfresh(int32_t* board, const int32_t* moverPast, const int32_t* enemyPast,
+                                   const PositionFlags* flags, SquareIndex enemyKing, int32_t sign) {
+    SquareIndex pieces[64];
+    const int32_t count = ListSidePieces(board, sign, pieces);
+    return EvaluateSide(board, moverPast, enemyPast, flags, enemyKing, pieces, count);
+}
+
 // Tries every marked move of the side on a copy of the given position and returns the best.
 static PlyChoice ChooseLineMove(int32_t sign, const BoardSet* set, const PositionFlags* flags,
                                 int32_t depth, int32_t* work) {
@@ -125,6 +133,8 @@ static PlyChoice ChooseLineMove(int32_t sign, const BoardSet* set, const Positio
             const SquareIndex to = LowestSquare(bits);
             PositionFlags trial = *flags;
             AppliedMove move;
+            // Only a king "stepping" onto a second king of its side lands on its own piece.
+            const bool ontoOwnPiece = work[to] * sign > 0;
             move.Kind = (targets.Special & TABLES.Bit[to]) ? specialKind : MOVE_QUIET;
             ApplyMove(work, &trial, sign, from, to, TRIAL_GAINS, depth, &move);
             const int32_t gain = move.Gain + (to == enemyKing ? GAIN_KING_IN_LINE : 0);
@@ -139,8 +149,12 @@ static PlyChoice ChooseLineMove(int32_t sign, const BoardSet* set, const Positio
             pieces[i] = to;
             if (move.Kind == MOVE_CASTLE)
                 moved |= ReplaceSquare(pieces, count, move.Changed[2], move.Changed[3]);
-            const int32_t e = EvaluateAfterMove(work, given, enemyPast, &trial, kingNow, pieces,
-                                                count, base, changed, moved);
+            // The piece list then holds the square twice, so the side is counted afresh.
+            const int32_t e =
+                ontoOwnPiece
+                    ? EvaluateTrialAfresh(work, given, enemyPast, &trial, kingNow, sign)
+                    : EvaluateAfterMove(work, given, enemyPast, &trial, kingNow, pieces, count,
+                                        base, changed, moved);
             if (move.Kind == MOVE_CASTLE) ReplaceSquare(pieces, count, move.Changed[3], move.Changed[2]);
             pieces[i] = from;
             if (gain + e > best.Score) best = {from, to, move.Kind, gain + e, e};

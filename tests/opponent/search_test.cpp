@@ -271,6 +271,14 @@ TEST(Search, MoreThanOneHundredTwentyNineRootMoves) {
     ExpectSameAsReference(set, flags, 1, "queens");
 }
 
+TEST(Search, AKingSteppingOntoItsSidesSecondKingIsScoredAsTheLiteralForm) {
+    // The probe accepts two kings of a side. A safe king may then "step" onto the other one
+    // (the cell keeps the king's code), and the trial position holds one king fewer.
+    BoardSet set;
+    MakePosition(&set, {{73, 6}, {84, 6}, {48, 1}, {85, -6}, {65, -4}, {88, -4}});
+    ExpectSameAsReference(set, PositionFlags{0, 0, 0, 0, 0, 0}, 1, "player's kings");
+}
+
 // ---- The line ----------------------------------------------------------------------------
 
 TEST(Line, StartsWithThePlayerAtDepthPliesMinusOne) {
