@@ -131,6 +131,8 @@ static int32_t EnemyReach(const int32_t* board, SquareIndex x, int32_t sign,
     return reach;
 }
 
+// The rules' MarkPieceMoves by another name, kept inline here because the fallback of the
+// safety test runs it thousands of times per search.
 static inline uint8_t MarkEnemyPiece(int32_t* work, const int32_t* enemyPast, SquareIndex s,
                                      PieceCode piece) {
     switch (piece) {

@@ -29,20 +29,6 @@ int32_t GetRootMoveCount() { return static_cast<int32_t>(RootMoves.size()); }
 const RootMove* GetRootMoves() { return RootMoves.data(); }
 int32_t GetBestRootIndex() { return BestRootIndex; }
 
-// The computer's marking operation for the piece, on the root's working copy.
-static uint8_t MarkComputerPiece(int32_t* work, const BoardSet* set, const PositionFlags* flags,
-                                 SquareIndex square, PieceCode piece, int32_t kingMode) {
-    switch (piece) {
-    case -1: return MarkPawnMovesNegative(work, set->NegativePast, square);
-    case -2: return MarkKnightMovesNegative(work, square);
-    case -3: return MarkBishopMovesNegative(work, square);
-    case -4: return MarkRookMovesNegative(work, square);
-    case -5: return MarkQueenMovesNegative(work, square);
-    case -6: return MarkKingMovesNegative(work, set->NegativePast, square, flags, kingMode);
-    default: return 0;
-    }
-}
-
 static void BuildRootList(const BoardSet* set, const PositionFlags* flags) {
     if (RootMoves.capacity() < ROOT_LIST_START) RootMoves.reserve(ROOT_LIST_START);
     RootMoves.clear();
@@ -55,7 +41,7 @@ static void BuildRootList(const BoardSet* set, const PositionFlags* flags) {
         for (SquareIndex from = row * 10 + 1; from <= row * 10 + 8; ++from) {
             const PieceCode piece = current[from];
             if (piece >= 0) continue;
-            if (!MarkComputerPiece(work, set, flags, from, piece, kingMode)) continue;
+            if (!MarkPieceMoves(work, set->NegativePast, from, piece, flags, kingMode)) continue;
             for (int32_t bit = 0; bit < 64; ++bit) {
                 const SquareIndex to = TABLES.Square[bit];
                 if (work[to] > -10) continue;

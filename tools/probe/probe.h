@@ -37,6 +37,7 @@ constexpr int32_t PROBE_POSITION_INTS = 3 * 64 + 6;
 
 std::string ProbeError(const std::string& text);  // "error <text>"
 bool ParseProbeInt(const std::string& text, int32_t* value);
+bool ParseProbeSeed(const std::string& text, unsigned* seed);  // 0..2^32-1, digits only
 bool ParseProbeSquare(const std::string& text, SquareIndex* square);  // playable squares only
 // args[first..] must be exactly the 198 ints of a position; cells -6..6.
 bool ParseProbePosition(const ProbeArgs& args, size_t first, BoardSet* set, PositionFlags* flags);

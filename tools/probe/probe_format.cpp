@@ -72,3 +72,13 @@ std::string FormatProbePosition(const BoardSet& set, const PositionFlags& flags)
     for (int32_t field : fields) text += ' ' + std::to_string(field);
     return text;
 }
+
+bool ParseProbeSeed(const std::string& text, unsigned* seed) {
+    if (text.empty() || text[0] == '-' || text[0] == '+') return false;
+    char* end = nullptr;
+    errno = 0;
+    const unsigned long long parsed = std::strtoull(text.c_str(), &end, 10);
+    if (errno != 0 || *end != '\0' || parsed > 0xFFFFFFFFull) return false;
+    *seed = unsigned(parsed);
+    return true;
+}

@@ -68,19 +68,9 @@ std::string ProbeAttacked(const ProbeArgs& args) {
     return "attacked " + std::to_string(IsKingAttacked(args[0] == "1" ? 1 : 0, &Probe.Set));
 }
 
-static bool ParseSeed(const std::string& text, unsigned* seed) {
-    if (text.empty() || text[0] == '-' || text[0] == '+') return false;
-    char* end = nullptr;
-    errno = 0;
-    const unsigned long long parsed = std::strtoull(text.c_str(), &end, 10);
-    if (errno != 0 || *end != '\0' || parsed > 0xFFFFFFFFull) return false;
-    *seed = unsigned(parsed);
-    return true;
-}
-
 std::string ProbeRandom(const ProbeArgs& args) {
     unsigned seed;
-    if (args.size() != 1 || !ParseSeed(args[0], &seed))
+    if (args.size() != 1 || !ParseProbeSeed(args[0], &seed))
         return ProbeError("random needs a seed 0..4294967295");
     srand(seed);
     BoardSet set = Probe.Set;

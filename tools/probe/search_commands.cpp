@@ -18,16 +18,6 @@ static bool ParseLevel(const std::string& text, int32_t* level) {
     return ParseProbeInt(text, level) && *level >= 1 && *level <= 5;
 }
 
-static bool ParseSearchSeed(const std::string& text, unsigned* seed) {
-    if (text.empty() || text[0] == '-' || text[0] == '+') return false;
-    char* end = nullptr;
-    errno = 0;
-    const unsigned long long parsed = std::strtoull(text.c_str(), &end, 10);
-    if (errno != 0 || *end != '\0' || parsed > 0xFFFFFFFFull) return false;
-    *seed = unsigned(parsed);
-    return true;
-}
-
 // One search on copies of the position; the trace line goes to standard error as in the game.
 struct SearchRun {
     SquareIndex Pair[2];
@@ -64,7 +54,7 @@ std::string ProbeEval(const ProbeArgs& args) {
 std::string ProbeSearch(const ProbeArgs& args) {
     int32_t level;
     unsigned seed;
-    if (args.size() != 2 || !ParseLevel(args[0], &level) || !ParseSearchSeed(args[1], &seed))
+    if (args.size() != 2 || !ParseLevel(args[0], &level) || !ParseProbeSeed(args[1], &seed))
         return ProbeError("search needs a level 1..5 and a seed 0..4294967295");
     const SearchRun run = RunSearch(Probe.Set, Probe.Flags, level, seed);
     std::ostringstream out;
