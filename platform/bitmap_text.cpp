@@ -21,25 +21,14 @@ static GlyphCell CellOf(unsigned char c) {
     return {7, 3};
 }
 
-struct GlyphVertex {
-    float X, Y, Z, Rhw, U, V;
-};
-
 void DrawBitmapText(const char* text, float x, float y, float height, float width) {
     if (!text) return;
     size_t length = std::strlen(text);
     for (size_t i = 0; i < length; ++i) {
-        GlyphCell cell = CellOf(static_cast<unsigned char>(text[i]));
-        float u = kCellSteps[cell.Column], v = kCellSteps[cell.Row];
-        float left = x + float(i) * width, right = x + float(i + 1) * width;
-        float top = y, bottom = y + height;
-        const GlyphVertex quad[4] = {
-            {left, top, 0.0f, 1.0f, u, v},
-            {right, top, 0.0f, 1.0f, u + CELL_SIZE, v},
-            {right, bottom, 0.0f, 1.0f, u + CELL_SIZE, v + CELL_SIZE},
-            {left, bottom, 0.0f, 1.0f, u, v + CELL_SIZE},
-        };
+        GlyphCell glyph = CellOf(static_cast<unsigned char>(text[i]));
+        float u = kCellSteps[glyph.Column], v = kCellSteps[glyph.Row];
+        const ScreenRect cell = {x + float(i) * width, y, x + float(i + 1) * width, y + height};
         DeviceSetTexture(0, GetTexture(0));
-        DeviceDrawPrimitiveUP(PRIMITIVE_TRIANGLEFAN, 2, quad, sizeof(GlyphVertex));
+        DrawScreenQuad(cell, {u, v, u + CELL_SIZE, v + CELL_SIZE});
     }
 }

@@ -252,6 +252,34 @@ bool DeviceDrawPrimitive(PrimitiveType type, uint32_t startVertex, uint32_t prim
 // Draws the triangles of one material of a mesh with the current texture and world transform.
 bool MeshDrawSubset(const MeshData* mesh, uint32_t subset);
 
+// ---- Screen quads: rectangles in back-buffer pixels ----
+
+// The vertex of FVF_SCREEN_TEX (24 bytes) and of FVF_SCREEN_COLOR (20 bytes, ARGB colour).
+struct ScreenVertex {
+    float X, Y, Z, Rhw, U, V;
+};
+struct ScreenColorVertex {
+    float X, Y, Z, Rhw;
+    uint32_t Color;
+};
+static_assert(sizeof(ScreenVertex) == 24 && sizeof(ScreenColorVertex) == 20, "vertex layouts");
+
+// From the top-left corner (Left, Top) to the bottom-right corner (Right, Bottom).
+struct ScreenRect {
+    float Left, Top, Right, Bottom;
+};
+// Texture coordinates at the top-left (U0, V0) and the bottom-right (U1, V1) corner.
+struct TexCoordRect {
+    float U0, V0, U1, V1;
+};
+constexpr TexCoordRect WHOLE_TEXTURE = {0.0f, 0.0f, 1.0f, 1.0f};
+
+// Draws the rectangle as a fan of two triangles (top-left, top-right, bottom-right,
+// bottom-left) with the current texture; the caller sets FVF_SCREEN_TEX and the texture.
+bool DrawScreenQuad(const ScreenRect& rect, const TexCoordRect& uv = WHOLE_TEXTURE);
+// The same with a colour per corner, in the fan's order; the caller sets FVF_SCREEN_COLOR.
+bool DrawColorQuad(const ScreenRect& rect, const uint32_t (&colors)[4]);
+
 // ---- The sprite: screen-space pictures drawn at their texel size ----
 
 // Draws are blended by alpha with linear filtering; the device state is left as it was.

@@ -197,15 +197,37 @@ void BeginComputerMove(int32_t* current, const SquareIndex* movePair, PositionFl
     LoadMarkBoard(current);
 }
 
+// Where a castling king lands, and where its rook goes.
+struct CastlingRookStep {
+    SquareIndex KingTo;
+    SquareIndex RookTo;
+    PieceCode Rook;
+};
+static const CastlingRookStep CASTLING_ROOK_STEPS[4] = {
+    {13, 14, PIECE_ROOK}, {17, 16, PIECE_ROOK}, {83, 84, -PIECE_ROOK}, {87, 86, -PIECE_ROOK},
+};
+
+void PlaceCastlingRook(int32_t* current) {
+    for (const CastlingRookStep& step : CASTLING_ROOK_STEPS)
+        if (MoveTo == step.KingTo) current[step.RookTo] = step.Rook;
+}
+
+void LandBegunMove(int32_t* current) {
+    if (MoveKind == MOVE_CASTLE) PlaceCastlingRook(current);
+    if (IsPlayableSquare(MoveTo)) current[MoveTo] = MovingPiece;
+    if (IsPlayableSquare(MoveFrom)) current[MoveFrom] = EMPTY;
+    LoadMarkBoard(current);
+}
+
 int32_t ResolvePromotion(int32_t* current) {
     const int32_t row = SquareRow(MoveTo), column = SquareColumn(MoveTo);
-    if (!IsPlayableSquare(MoveTo) || (row != 1 && row != 8)) return 5;
-    if (current[80 + column] == PIECE_PAWN) return 2;
+    if (!IsPlayableSquare(MoveTo) || (row != 1 && row != 8)) return PROMOTION_NONE;
+    if (current[80 + column] == PIECE_PAWN) return PROMOTION_CHOOSE;
     if (current[10 + column] == -PIECE_PAWN) {
         current[10 + column] = -2 - (rand() % 4);
         LoadMarkBoard(current);
     }
-    return 5;
+    return PROMOTION_NONE;
 }
 
 // The check test: the moved piece marks its moves on MarkBoard; a mark on the enemy king's
@@ -227,8 +249,7 @@ void FinishMove(int32_t* sideToMove, int32_t playerSide, BoardSet* set, Position
         else flags->PositiveInCheck = 1;
     }
     LoadMarkBoard(set->Current);
-    if (*sideToMove == 1) *sideToMove = 2;
-    else if (*sideToMove == 2) *sideToMove = 1;
+    if (*sideToMove == SIDE_FIRST || *sideToMove == SIDE_SECOND) *sideToMove = OtherSide(*sideToMove);
     MoveFrom = -1;
     MoveTo = -1;
 }

@@ -10,14 +10,7 @@
 
 struct SDL_Window;
 
-struct ScreenVertex {
-    float X, Y, Z, Rhw, U, V;
-};
-
-struct ColorVertex {
-    float X, Y, Z, Rhw;
-    uint32_t Color;
-};
+using ColorVertex = ScreenColorVertex;
 
 class RenderTest : public ::testing::Test {
 protected:

@@ -117,18 +117,6 @@ std::vector<CandidateMove> ComputerMoves(const BoardSet& set, const PositionFlag
     return moves;
 }
 
-// Lands the begun move as the animation does.
-void Land(int32_t* current) {
-    current[MoveTo] = MovingPiece;
-    if (MoveKind == MOVE_CASTLE) {
-        if (MoveTo == 17) current[16] = 4;
-        if (MoveTo == 13) current[14] = 4;
-        if (MoveTo == 87) current[86] = -4;
-        if (MoveTo == 83) current[84] = -4;
-    }
-    LoadMarkBoard(current);
-}
-
 bool KingGone(const int32_t* current) {
     return FindPiece(current, 6) < 0 || FindPiece(current, -6) < 0;
 }
@@ -180,7 +168,7 @@ int32_t PlayRandomGame(unsigned seed, int32_t maxPlies, int32_t* castlings) {
         if (side == 1) {
             LoadMarkBoard(set.Current);
             if (!MakeRandomPlayerMove(&set, &flags)) return ply;
-            Land(set.Current);
+            LandBegunMove(set.Current);
             if (ResolvePromotion(set.Current) == 2) {
                 set.Current[MoveTo] = 2 + rand() % 4;
                 LoadMarkBoard(set.Current);
@@ -193,7 +181,7 @@ int32_t PlayRandomGame(unsigned seed, int32_t maxPlies, int32_t* castlings) {
             const SquareIndex pair[2] = {move.To, move.From};
             BeginComputerMove(set.Current, pair, &flags);
             CopyBoard(set.NegativePast, set.Current);
-            Land(set.Current);
+            LandBegunMove(set.Current);
             ResolvePromotion(set.Current);
         }
         *castlings += MoveKind == MOVE_CASTLE || (MoveKind == MOVE_PLACE && (MovingPiece == 6 || MovingPiece == -6) &&

@@ -83,18 +83,6 @@ std::string ProbeRandom(const ProbeArgs& args) {
     return answer;
 }
 
-// Lands the begun move as the animation does: the piece on its square, an animated
-// castling's rook on its new square.
-static void LandPlayerMove() {
-    int32_t* current = Probe.Set.Current;
-    current[MoveTo] = MovingPiece;
-    if (MoveKind == MOVE_CASTLE) {
-        if (MoveTo == 17) current[16] = PIECE_ROOK;
-        if (MoveTo == 13) current[14] = PIECE_ROOK;
-    }
-    LoadMarkBoard(current);
-}
-
 std::string FinishProbeMove(int32_t side, int32_t promotion) {
     const bool over = FindPiece(Probe.Set.Current, PIECE_KING) < 0 ||
                       FindPiece(Probe.Set.Current, -PIECE_KING) < 0;
@@ -124,7 +112,7 @@ std::string ProbeMove(const ProbeArgs& args) {
     }
     BeginPlayerMove(Probe.Set.Current, to, &Probe.Flags);
     CopyBoard(Probe.Set.PositivePast, Probe.Set.Current);
-    LandPlayerMove();
+    LandBegunMove(Probe.Set.Current);
     const int32_t promotion = ResolvePromotion(Probe.Set.Current);
     if (promotion == 2) {
         Probe.Set.Current[MoveTo] = choice;

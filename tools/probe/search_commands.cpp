@@ -93,12 +93,7 @@ std::string ProbeComputerMove(const ProbeArgs& args) {
     Probe.Flags.PositiveInCheck = kind;
     BeginComputerMove(current, pair, &Probe.Flags);
     CopyBoard(Probe.Set.NegativePast, current);
-    current[MoveTo] = MovingPiece;  // landing, with an animated castling's rook
-    if (MoveKind == MOVE_CASTLE) {
-        if (MoveTo == 87) current[86] = -PIECE_ROOK;
-        if (MoveTo == 83) current[84] = -PIECE_ROOK;
-    }
-    LoadMarkBoard(current);
+    LandBegunMove(current);
     const int32_t promotion = ResolvePromotion(current);
     return FinishProbeMove(2, promotion);
 }

@@ -28,10 +28,6 @@ static const float PIECE_CELLS[13][2] = {
 static const char* const MESH_FILES[7] = {"Xfile/corsor.x", "Xfile/pawn.x", "Xfile/rook.x", "Xfile/knight.x",
                                           "XFile/bishop.x", "XFile/queen.x", "XFile/king.x"};
 
-struct ScreenVertex {
-    float X, Y, Z, Rhw, U, V;
-};
-
 static void Load(const char* file, int32_t r, int32_t g, int32_t b, TextureSlot slot) {
     if (!LoadTexture((DataDir + "/Image/" + file).c_str(), r, g, b, slot)) std::fprintf(stderr, "cannot load %s\n", file);
 }
