@@ -1,3 +1,5 @@
+#include <initializer_list>
+
 #include "frontend/frontend.h"
 
 MatchSettingsRecord MatchSettings = {};
