@@ -1,6 +1,6 @@
 #include <cstdint>
 
-#include "platform/graphics.h"
+#include "platform/graphics/graphics.h"
 #include "tools/render-bench/bench.h"
 
 struct BenchCamera {

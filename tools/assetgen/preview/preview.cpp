@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "platform/graphics.h"
+#include "platform/graphics/graphics.h"
 
 static std::string DataDir;
 static std::string OutDir;

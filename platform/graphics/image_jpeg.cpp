@@ -5,7 +5,7 @@
 #include <jpeglib.h>
 #include <jerror.h>
 
-#include "platform/graphics_image.h"
+#include "platform/graphics/image.h"
 
 // libjpeg reports errors by calling back; we jump out and fail instead of exiting.
 struct JpegErrorTrap {

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "platform/input.h"
+#include "platform/input/input.h"
 
 constexpr int32_t CONFIG_LINE_SIZE = 100;
 constexpr int32_t FIRST_KEYBOARD_VALUE_LINE = 2;

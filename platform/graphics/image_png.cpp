@@ -1,7 +1,7 @@
 // PNG decoding and writing through libpng's simplified interface.
 #include <png.h>
 
-#include "platform/graphics_image.h"
+#include "platform/graphics/image.h"
 
 bool DecodePng(const uint8_t* data, size_t size, Image* out) {
     png_image png = {};

@@ -6,7 +6,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
-#include "platform/graphics.h"
+#include "platform/graphics/graphics.h"
 
 static glm::mat4 ToGlm(const Matrix* m) { return glm::make_mat4(m->m); }
 

@@ -3,9 +3,9 @@
 #pragma once
 #include <epoxy/gl.h>
 
-#include "platform/graphics.h"
+#include "platform/graphics/graphics.h"
 
-// ---- The device (graphics_device.cpp) ----
+// ---- The device (device.cpp) ----
 
 bool GraphicsRunning();
 int32_t BackBufferWidth();
@@ -15,7 +15,7 @@ void ClearGlErrors();
 // Makes the offscreen back buffer the target of drawing and reading again.
 void BindBackBuffer();
 
-// ---- The shader (graphics_shader.cpp) ----
+// ---- The shader (shader.cpp) ----
 
 struct ShaderProgram {
     GLuint Program;
@@ -25,7 +25,7 @@ struct ShaderProgram {
 // Compiles and links the program and leaves it in use.
 bool BuildShaderProgram(ShaderProgram* shader);
 
-// ---- The pipeline (graphics_pipeline.cpp) ----
+// ---- The pipeline (pipeline.cpp) ----
 
 bool StartPipeline();
 void StopPipeline();
@@ -56,7 +56,7 @@ bool DrawMeshRange(const MeshData* mesh, uint32_t firstIndex, uint32_t indexCoun
 // and colour rules; the device state is neither used nor changed.
 bool DrawSpriteQuad(const Texture* texture, const void* vertices);
 
-// ---- The device state record (graphics_state.cpp) ----
+// ---- The device state record (state.cpp) ----
 
 struct DeviceState {
     uint32_t ZEnable;

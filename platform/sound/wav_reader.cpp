@@ -1,4 +1,4 @@
-#include "platform/wav_reader.h"
+#include "platform/sound/wav_reader.h"
 
 #include <cstdio>
 

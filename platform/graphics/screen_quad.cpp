@@ -1,5 +1,5 @@
 // Screen quads: the one way the scenes draw their 2D pictures.
-#include "platform/graphics.h"
+#include "platform/graphics/graphics.h"
 
 bool DrawScreenQuad(const ScreenRect& rect, const TexCoordRect& uv) {
     const ScreenVertex quad[4] = {

@@ -1,6 +1,6 @@
 // The device state record: render states, texture stage, sampler, vertex format,
 // stream, transforms, viewport and material, kept until changed.
-#include "platform/graphics_internal.h"
+#include "platform/graphics/internal.h"
 
 static DeviceState State = {};
 

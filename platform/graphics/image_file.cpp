@@ -2,7 +2,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "platform/graphics_image.h"
+#include "platform/graphics/image.h"
 
 // Larger files are not pictures this game would load.
 constexpr long IMAGE_FILE_MAX_BYTES = 256L * 1024 * 1024;

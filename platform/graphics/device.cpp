@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <thread>
 
-#include "platform/graphics_internal.h"
+#include "platform/graphics/internal.h"
 #include "platform/message_box.h"
 
 using PaceClock = std::chrono::steady_clock;

@@ -2,7 +2,7 @@
 // colour and alpha operations.
 #include <cstdio>
 
-#include "platform/graphics_internal.h"
+#include "platform/graphics/internal.h"
 
 static const char* const kVertexShader = R"(#version 330 core
 layout(location = 0) in vec4 Position;

@@ -1,7 +1,7 @@
 // BMP decoding: uncompressed 1-, 4-, 8-bit paletted and 16-, 24-, 32-bit pictures.
 #include <cstring>
 
-#include "platform/graphics_image.h"
+#include "platform/graphics/image.h"
 
 enum : uint32_t { BMP_RGB = 0, BMP_BITFIELDS = 3 };
 constexpr size_t BMP_FILE_HEADER_SIZE = 14;

@@ -1,8 +1,8 @@
 // Logical buttons: one device read per poll, the newly pressed set and the repeat reading.
-#include "platform/input.h"
+#include "platform/input/input.h"
 
 
-#include "platform/input_device.h"
+#include "platform/input/device.h"
 #include "platform/timer.h"
 
 int32_t InputMode = INPUT_KEYBOARD;

@@ -8,7 +8,7 @@
 #include <cstring>
 #include <vector>
 
-#include "platform/graphics_internal.h"
+#include "platform/graphics/internal.h"
 
 struct MeshSlotRecord {
     MeshData* Mesh;

@@ -1,7 +1,7 @@
 // Text from the bitmap font in texture slot 0: one quad per byte, laid left to right.
 #include <cstring>
 
-#include "platform/graphics.h"
+#include "platform/graphics/graphics.h"
 
 // The single-precision cell coordinates 0.0 to 0.9.
 static const float kCellSteps[10] = {0.0f, 0.1f, 0.2f, 0.3f, 0.4f, 0.5f, 0.6f, 0.7f, 0.8f, 0.9f};

@@ -2,8 +2,8 @@
 #include <cstring>
 #include <vector>
 
-#include "platform/graphics_image.h"
-#include "platform/graphics_internal.h"
+#include "platform/graphics/image.h"
+#include "platform/graphics/internal.h"
 
 bool ReadBackFrame(uint8_t* pixels, size_t size) {
     int32_t width = BackBufferWidth(), height = BackBufferHeight();

@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "platform/input_device.h"
+#include "platform/input/device.h"
 
 struct KeyCodePair {
     SDL_Scancode Scancode;

@@ -2,7 +2,7 @@
 // centre and moved, with their own blending and filtering.
 #include <cmath>
 
-#include "platform/graphics_internal.h"
+#include "platform/graphics/internal.h"
 
 struct SpriteVertex {
     float X, Y, Z, Rhw;

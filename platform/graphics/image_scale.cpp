@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/graphics_image.h"
+#include "platform/graphics/image.h"
 
 void ApplyColorKey(Image* image, int32_t red, int32_t green, int32_t blue) {
     const uint8_t key[3] = {uint8_t(red & 255), uint8_t(green & 255), uint8_t(blue & 255)};

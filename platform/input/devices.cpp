@@ -4,7 +4,7 @@
 
 #include <cstdio>
 
-#include "platform/input_device.h"
+#include "platform/input/device.h"
 
 static SDL_Window* FocusWindow = nullptr;
 static SDL_Joystick* Joystick = nullptr;

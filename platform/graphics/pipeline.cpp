@@ -2,7 +2,7 @@
 // at each draw (only what changed is passed on to GL).
 #include <cstring>
 
-#include "platform/graphics_internal.h"
+#include "platform/graphics/internal.h"
 
 constexpr uint32_t RING_BYTES = 1u << 20;  // vertices from caller memory pass through here
 constexpr GLuint ATTRIBUTE_POSITION = 0;

@@ -1,6 +1,6 @@
 // The unit square: a square of side 1 in the x-z plane, centred on the origin, whose
 // fifth vertex closes the outline.
-#include "platform/graphics_internal.h"
+#include "platform/graphics/internal.h"
 
 static VertexBuffer UnitSquare = {};
 

@@ -1,8 +1,8 @@
 // The texture slots: pictures from files with their colour key, and solid textures.
 #include <cstdlib>
 
-#include "platform/graphics_image.h"
-#include "platform/graphics_internal.h"
+#include "platform/graphics/image.h"
+#include "platform/graphics/internal.h"
 
 static Texture TextureSlots[TEXTURE_SLOT_COUNT] = {};
 

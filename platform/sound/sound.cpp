@@ -1,5 +1,5 @@
 // The sound service: one OpenAL output and six slots, each owning a buffer and its source.
-#include "platform/sound.h"
+#include "platform/sound/sound.h"
 
 #include <AL/al.h>
 #include <AL/alc.h>
@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/message_box.h"
-#include "platform/wav_reader.h"
+#include "platform/sound/wav_reader.h"
 
 // A slot holds nothing (both 0) or a buffer with the source that plays it.
 struct SoundSlotEntry {
