@@ -156,59 +156,56 @@ void DrawUnitSquare(int32_t mode);
 void DrawBitmapText(const char* text, float x, float y, float height, float width);
 
 // ---- Device state ----
+// The state names and values are this layer's own, numbered from 0.
 
 enum RenderStateType : int32_t {
-    RENDER_ZENABLE = 7,
-    RENDER_FILLMODE = 8,
-    RENDER_ZWRITEENABLE = 14,
-    RENDER_SRCBLEND = 19,
-    RENDER_DESTBLEND = 20,
-    RENDER_CULLMODE = 22,
-    RENDER_DITHERENABLE = 26,
-    RENDER_ALPHABLENDENABLE = 27,
-    RENDER_LIGHTING = 137,
+    RENDER_ZENABLE,
+    RENDER_FILLMODE,
+    RENDER_ZWRITEENABLE,
+    RENDER_SRCBLEND,
+    RENDER_DESTBLEND,
+    RENDER_CULLMODE,
+    RENDER_DITHERENABLE,
+    RENDER_ALPHABLENDENABLE,
+    RENDER_LIGHTING,
 };
 enum : uint32_t { ZBUFFER_FALSE = 0, ZBUFFER_TRUE = 1 };
-enum : uint32_t { FILL_POINT = 1, FILL_WIREFRAME = 2, FILL_SOLID = 3 };
-enum : uint32_t { CULL_NONE = 1, CULL_CW = 2, CULL_CCW = 3 };
+enum : uint32_t { FILL_POINT, FILL_WIREFRAME, FILL_SOLID };
+enum : uint32_t { CULL_NONE, CULL_CW, CULL_CCW };
 enum : uint32_t {
-    BLEND_ZERO = 1,
-    BLEND_ONE = 2,
-    BLEND_SRCCOLOR = 3,
-    BLEND_INVSRCCOLOR = 4,
-    BLEND_SRCALPHA = 5,
-    BLEND_INVSRCALPHA = 6,
-    BLEND_DESTALPHA = 7,
-    BLEND_INVDESTALPHA = 8,
-    BLEND_DESTCOLOR = 9,
-    BLEND_INVDESTCOLOR = 10,
+    BLEND_ZERO,
+    BLEND_ONE,
+    BLEND_SRCCOLOR,
+    BLEND_INVSRCCOLOR,
+    BLEND_SRCALPHA,
+    BLEND_INVSRCALPHA,
+    BLEND_DESTALPHA,
+    BLEND_INVDESTALPHA,
+    BLEND_DESTCOLOR,
+    BLEND_INVDESTCOLOR,
 };
 void DeviceSetRenderState(RenderStateType state, uint32_t value);
 
 enum TextureStageStateType : int32_t {
-    STAGE_COLOROP = 1,
-    STAGE_COLORARG1 = 2,
-    STAGE_COLORARG2 = 3,
-    STAGE_ALPHAOP = 4,
-    STAGE_ALPHAARG1 = 5,
-    STAGE_ALPHAARG2 = 6,
+    STAGE_COLOROP,
+    STAGE_COLORARG1,
+    STAGE_COLORARG2,
+    STAGE_ALPHAOP,
+    STAGE_ALPHAARG1,
+    STAGE_ALPHAARG2,
 };
-enum : uint32_t {
-    TEXOP_DISABLE = 1,
-    TEXOP_SELECTARG1 = 2,
-    TEXOP_SELECTARG2 = 3,
-    TEXOP_MODULATE = 4,
-};
-enum : uint32_t { TEXARG_DIFFUSE = 0, TEXARG_CURRENT = 1, TEXARG_TEXTURE = 2 };
+// The shader compares stage operations and arguments by these numbers.
+enum : uint32_t { TEXOP_DISABLE, TEXOP_SELECTARG1, TEXOP_SELECTARG2, TEXOP_MODULATE };
+enum : uint32_t { TEXARG_DIFFUSE, TEXARG_CURRENT, TEXARG_TEXTURE };
 // Only stage 0 exists.
 void DeviceSetTextureStageState(uint32_t stage, TextureStageStateType type, uint32_t value);
 
 enum SamplerStateType : int32_t {
-    SAMPLER_MAGFILTER = 5,
-    SAMPLER_MINFILTER = 6,
-    SAMPLER_MIPFILTER = 7,
+    SAMPLER_MAGFILTER,
+    SAMPLER_MINFILTER,
+    SAMPLER_MIPFILTER,
 };
-enum : uint32_t { FILTER_NONE = 0, FILTER_POINT = 1, FILTER_LINEAR = 2 };
+enum : uint32_t { FILTER_NONE, FILTER_POINT, FILTER_LINEAR };
 // Only sampler 0 exists.
 void DeviceSetSamplerState(uint32_t sampler, SamplerStateType type, uint32_t value);
 
@@ -225,7 +222,7 @@ enum : uint32_t {
 };
 void DeviceSetFVF(uint32_t fvf);
 
-enum TransformType : int32_t { TRANSFORM_VIEW = 2, TRANSFORM_PROJECTION = 3, TRANSFORM_WORLD = 256 };
+enum TransformType : int32_t { TRANSFORM_VIEW, TRANSFORM_PROJECTION, TRANSFORM_WORLD };
 void DeviceSetTransform(TransformType type, const Matrix* matrix);
 void DeviceSetViewport(const Viewport* viewport);
 void DeviceGetViewport(Viewport* viewport);
@@ -234,12 +231,12 @@ void DeviceSetMaterial(const Material* material);
 void DeviceSetTexture(uint32_t stage, const Texture* texture);
 
 enum PrimitiveType : int32_t {
-    PRIMITIVE_POINTLIST = 1,
-    PRIMITIVE_LINELIST = 2,
-    PRIMITIVE_LINESTRIP = 3,
-    PRIMITIVE_TRIANGLELIST = 4,
-    PRIMITIVE_TRIANGLESTRIP = 5,
-    PRIMITIVE_TRIANGLEFAN = 6,
+    PRIMITIVE_POINTLIST,
+    PRIMITIVE_LINELIST,
+    PRIMITIVE_LINESTRIP,
+    PRIMITIVE_TRIANGLELIST,
+    PRIMITIVE_TRIANGLESTRIP,
+    PRIMITIVE_TRIANGLEFAN,
 };
 // Draws primitiveCount primitives from vertices in the caller's memory, in the current format.
 bool DeviceDrawPrimitiveUP(PrimitiveType type, uint32_t primitiveCount, const void* vertices,

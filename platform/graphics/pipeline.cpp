@@ -143,8 +143,9 @@ static void SetEnabled(GLenum capability, bool on, bool* applied) {
     *applied = on;
 }
 
+// Indexed by BLEND_ZERO ... BLEND_INVDESTCOLOR.
 static GLenum BlendFactor(uint32_t blend) {
-    static const GLenum kFactors[] = {GL_ZERO, GL_ZERO, GL_ONE, GL_SRC_COLOR,
+    static const GLenum kFactors[] = {GL_ZERO, GL_ONE, GL_SRC_COLOR,
         GL_ONE_MINUS_SRC_COLOR, GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_DST_ALPHA,
         GL_ONE_MINUS_DST_ALPHA, GL_DST_COLOR, GL_ONE_MINUS_DST_COLOR};
     return blend < sizeof kFactors / sizeof kFactors[0] ? kFactors[blend] : GL_ONE;

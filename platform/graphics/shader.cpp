@@ -29,7 +29,8 @@ void main() {
 }
 )";
 
-static const char* const kFragmentShader = R"(#version 330 core
+// After the version line and the stage numbers that StageNumbers defines.
+static const char* const kFragmentShader = R"(
 in vec4 VertexColor;
 in vec2 VertexTexCoord;
 uniform sampler2D Picture;
@@ -38,17 +39,17 @@ uniform ivec3 ColorStage;  // operation, argument 1, argument 2
 uniform ivec3 AlphaStage;
 uniform int AlphaTest;
 out vec4 FragColor;
-vec4 Argument(int which, vec4 texel) { return which == 2 ? texel : VertexColor; }
+vec4 Argument(int which, vec4 texel) { return which == TEXARG_TEXTURE ? texel : VertexColor; }
 vec4 Combine(ivec3 stage, vec4 texel) {
     vec4 first = Argument(stage.y, texel), second = Argument(stage.z, texel);
-    if (stage.x == 2) return first;
-    if (stage.x == 3) return second;
-    if (stage.x == 4) return first * second;
+    if (stage.x == TEXOP_SELECTARG1) return first;
+    if (stage.x == TEXOP_SELECTARG2) return second;
+    if (stage.x == TEXOP_MODULATE) return first * second;
     return VertexColor;
 }
 void main() {
     vec4 result = VertexColor;
-    if (HasTexture == 1 && ColorStage.x != 1) {
+    if (HasTexture == 1 && ColorStage.x != TEXOP_DISABLE) {
         vec4 texel = texture(Picture, VertexTexCoord);
         result = vec4(Combine(ColorStage, texel).rgb, Combine(AlphaStage, texel).a);
     }
@@ -57,9 +58,18 @@ void main() {
 }
 )";
 
-static GLuint CompileShader(GLenum kind, const char* source) {
+// The fragment shader reads the stage operations and arguments by graphics.h's numbers.
+static void StageNumbers(char* text, size_t size) {
+    std::snprintf(text, size,
+                  "#define TEXOP_DISABLE %u\n#define TEXOP_SELECTARG1 %u\n"
+                  "#define TEXOP_SELECTARG2 %u\n#define TEXOP_MODULATE %u\n"
+                  "#define TEXARG_TEXTURE %u\n",
+                  TEXOP_DISABLE, TEXOP_SELECTARG1, TEXOP_SELECTARG2, TEXOP_MODULATE, TEXARG_TEXTURE);
+}
+
+static GLuint CompileShader(GLenum kind, const char* const* sources, GLsizei count) {
     GLuint shader = glCreateShader(kind);
-    glShaderSource(shader, 1, &source, nullptr);
+    glShaderSource(shader, count, sources, nullptr);
     glCompileShader(shader);
     GLint ok = 0;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
@@ -75,8 +85,11 @@ static GLuint CompileShader(GLenum kind, const char* source) {
 
 bool BuildShaderProgram(ShaderProgram* shader) {
     *shader = {};
-    GLuint vertex = CompileShader(GL_VERTEX_SHADER, kVertexShader);
-    GLuint fragment = CompileShader(GL_FRAGMENT_SHADER, kFragmentShader);
+    char numbers[256];
+    StageNumbers(numbers, sizeof numbers);
+    const char* const fragmentSources[] = {"#version 330 core\n", numbers, kFragmentShader};
+    GLuint vertex = CompileShader(GL_VERTEX_SHADER, &kVertexShader, 1);
+    GLuint fragment = CompileShader(GL_FRAGMENT_SHADER, fragmentSources, 3);
     if (vertex && fragment) {
         shader->Program = glCreateProgram();
         glAttachShader(shader->Program, vertex);
