@@ -1,33 +1,19 @@
 // The search written step by step on whole working copies, with the rules' own operations.
 #include "tests/opponent/reference_search.h"
 
+#include "rules/board_tables.h"
+
 #include <cstdlib>
 #include <cstring>
 
 static int32_t RefDepth = 0;
 static int32_t RefLine = 0;
 
-static bool IsOwn(int32_t value, int32_t sign) {
-    return sign > 0 ? (value >= 1 && value <= 6) : (value <= -1 && value >= -6);
-}
-
+// Pawns read their own side's past, kings hand the enemy's past to the enemy pawns.
 static uint8_t MarkAny(int32_t* work, const int32_t* ownPast, const int32_t* enemyPast,
                        SquareIndex s, const PositionFlags* flags, int32_t kingMode) {
-    switch (work[s]) {
-    case 1: return MarkPawnMovesPositive(work, ownPast, s);
-    case 2: return MarkKnightMovesPositive(work, s);
-    case 3: return MarkBishopMovesPositive(work, s);
-    case 4: return MarkRookMovesPositive(work, s);
-    case 5: return MarkQueenMovesPositive(work, s);
-    case 6: return MarkKingMovesPositive(work, enemyPast, s, flags, kingMode);
-    case -1: return MarkPawnMovesNegative(work, ownPast, s);
-    case -2: return MarkKnightMovesNegative(work, s);
-    case -3: return MarkBishopMovesNegative(work, s);
-    case -4: return MarkRookMovesNegative(work, s);
-    case -5: return MarkQueenMovesNegative(work, s);
-    case -6: return MarkKingMovesNegative(work, enemyPast, s, flags, kingMode);
-    default: return 0;
-    }
+    const bool king = work[s] == 6 || work[s] == -6;
+    return MarkPieceMoves(work, king ? enemyPast : ownPast, s, work[s], flags, kingMode);
 }
 
 int32_t ReferenceEvaluate(int32_t view, const BoardSet* set, const PositionFlags* flags,
@@ -41,7 +27,7 @@ int32_t ReferenceEvaluate(int32_t view, const BoardSet* set, const PositionFlags
     CopyBoard(w, set->Current);
     int32_t p = 0, m = 0, t = 0, a = 0;
     for (SquareIndex s = 11; s <= 88; ++s) {
-        if (!IsPlayableSquare(s) || !IsOwn(w[s], sign)) continue;
+        if (!IsPlayableSquare(s) || !IsSidePiece(w[s], sign)) continue;
         if (!MarkAny(w, ownPast, enemyPast, s, flags, KING_MARK_SAFE)) continue;
         ++p;
         if (w[k] >= 10 || w[k] <= -10) ++a;
@@ -67,8 +53,8 @@ static int32_t RefCarryOut(int32_t* a, PositionFlags* h, int32_t sign, SquareInd
     int32_t& noLong = sign > 0 ? h->NoCastleLongPositive : h->NoCastleLongNegative;
     int32_t& noShort = sign > 0 ? h->NoCastleShortPositive : h->NoCastleShortNegative;
     if (a[from] == sign * 6) noLong = noShort = 1;
-    if (a[from] == sign * 4 && from == (sign > 0 ? 11 : 81)) noLong = 1;
-    if (a[from] == sign * 4 && from == (sign > 0 ? 18 : 88)) noShort = 1;
+    if (a[from] == sign * 4 && from == CastlingWingsOf(sign)[WING_LONG].RookCorner) noLong = 1;
+    if (a[from] == sign * 4 && from == CastlingWingsOf(sign)[WING_SHORT].RookCorner) noShort = 1;
     if (sign > 0 ? a[to] < 0 : (a[to] > 0 && a[to] != 99)) {
         *kind = 1;
         gain += 10000 * d;
@@ -81,10 +67,10 @@ static int32_t RefCarryOut(int32_t* a, PositionFlags* h, int32_t sign, SquareInd
     }
     if (*kind == 3) {
         gain += (played ? 5 : 50) * d;
-        if (sign > 0 && to == 13) { a[11] = 0; a[14] = 4; }
-        if (sign > 0 && to == 17) { a[18] = 0; a[16] = 4; }
-        if (sign < 0 && to == 83) { a[81] = 0; a[84] = -4; }
-        if (sign < 0 && to == 87) { a[88] = 0; a[86] = -4; }
+        if (const CastlingWing* wing = CastlingWingTo(sign, to)) {
+            a[wing->RookCorner] = 0;
+            a[wing->RookTo] = sign * 4;
+        }
     }
     if (SquareRow(to) == (sign > 0 ? 8 : 1) && a[to] == sign) {
         gain += (played ? 30 : 300) * d;
@@ -110,7 +96,7 @@ static void RefPly(int32_t sign, const BoardSet* set, const PositionFlags* flags
     const int32_t own = CountSidePieces(a, sign);
     RefMove best = {-1, -1, -1, -1};
     for (SquareIndex s = 11; s <= 88; ++s) {
-        if (!IsPlayableSquare(s) || !IsOwn(w[s], sign)) continue;
+        if (!IsPlayableSquare(s) || !IsSidePiece(w[s], sign)) continue;
         if (MarkAny(w, ownPast, enemyPast, s, &h, own == 1 ? KING_MARK_PLAIN : KING_MARK_SAFE)) {
             for (SquareIndex t = 11; t <= 88; ++t) {
                 if (!IsPlayableSquare(t) || w[t] * sign < 10) continue;
@@ -166,8 +152,10 @@ ReferenceResult ReferenceChoose(const BoardSet* set, const PositionFlags* flags,
         CopyBoard(s.PositivePast, set->PositivePast);
         PositionFlags g = f;
         if (s.Current[root.From] == -6) g.NoCastleLongNegative = g.NoCastleShortNegative = 1;
-        if (s.Current[root.From] == -4 && root.From == 81) g.NoCastleLongNegative = 1;
-        if (s.Current[root.From] == -4 && root.From == 88) g.NoCastleShortNegative = 1;
+        if (s.Current[root.From] == -4 && root.From == CastlingWingsOf(-1)[WING_LONG].RookCorner)
+            g.NoCastleLongNegative = 1;
+        if (s.Current[root.From] == -4 && root.From == CastlingWingsOf(-1)[WING_SHORT].RookCorner)
+            g.NoCastleShortNegative = 1;
         if (s.Current[root.To] > 0) {
             root.Kind = 1;
             root.Score += 10000 * plies;
@@ -180,8 +168,10 @@ ReferenceResult ReferenceChoose(const BoardSet* set, const PositionFlags* flags,
         }
         if (root.Kind == 3) {
             root.Score += 50 * plies;
-            if (root.To == 83) { s.Current[81] = 0; s.Current[84] = -4; }
-            if (root.To == 87) { s.Current[88] = 0; s.Current[86] = -4; }
+            if (const CastlingWing* wing = CastlingWingTo(-1, root.To)) {
+                s.Current[wing->RookCorner] = 0;
+                s.Current[wing->RookTo] = -4;
+            }
         }
         if (SquareRow(root.To) == 1 && s.Current[root.To] == -1) {
             root.Score += 300 * plies;
