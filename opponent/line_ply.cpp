@@ -53,7 +53,7 @@ void ApplyMove(int32_t* board, PositionFlags* flags, int32_t sign, SquareIndex f
     }
     if (SquareRow(to) == (sign > 0 ? 8 : 1) && board[to] == sign * PIECE_PAWN) {
         move->Gain += gains.Promotion * depth;
-        board[to] = sign * (2 + std::rand() % 4);
+        board[to] = sign * (PIECE_KNIGHT + std::rand() % 4);  // knight to queen
         move->Promoted = true;
     }
 }

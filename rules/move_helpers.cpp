@@ -36,7 +36,7 @@ uint8_t MarkMovesFromSquare(SquareIndex square, const BoardSet* set, const Posit
     if (!IsPlayableSquare(square)) return 0;
     const PieceCode piece = MarkBoard[square];
     uint8_t result = 0;
-    if (piece >= 1 && piece <= 5) {
+    if (piece >= PIECE_PAWN && piece <= PIECE_QUEEN) {
         result = MarkPositivePiece(square, piece, set, flags, KING_MARK_SAFE);
     } else if (piece == PIECE_KING) {
         result = MarkPositivePiece(square, piece, set, flags, KING_MARK_SAFE);
@@ -199,7 +199,7 @@ int32_t ResolvePromotion(int32_t* current) {
     if (!IsPlayableSquare(MoveTo) || (row != 1 && row != 8)) return PROMOTION_NONE;
     if (current[80 + column] == PIECE_PAWN) return PROMOTION_CHOOSE;
     if (current[10 + column] == -PIECE_PAWN) {
-        current[10 + column] = -2 - (rand() % 4);
+        current[10 + column] = -(PIECE_KNIGHT + rand() % 4);  // knight to queen
         LoadMarkBoard(current);
     }
     return PROMOTION_NONE;

@@ -218,7 +218,7 @@ TEST(Search, OutcomeIsZeroUpToTenMillionEitherWayInclusive) {
     const std::pair<int32_t, int32_t> cases[] = {
         {-10000001, 1}, {-10000000, 0}, {0, 0}, {10000000, 0}, {10000001, 2},
     };
-    for (const auto& [score, outcome] : cases) EXPECT_EQ(SearchOutcome(score), outcome) << score;
+    for (const auto& [score, outcome] : cases) EXPECT_EQ(OutcomeOfScore(score), outcome) << score;
 }
 
 TEST(Search, NoMarkedMoveReportsNoMove) {

@@ -95,7 +95,7 @@ std::string ProbeComputerMove(const ProbeArgs& args) {
     CopyBoard(Probe.Set.NegativePast, current);
     LandBegunMove(current);
     const int32_t promotion = ResolvePromotion(current);
-    return FinishProbeMove(2, promotion);
+    return FinishProbeMove(SIDE_SECOND, promotion);
 }
 
 // The benchmark positions next to this source file, or in tools/probe of the working folder.
