@@ -40,6 +40,17 @@ void SimulateNegativePly(const BoardSet* set, const PositionFlags* flags);
 // weighted by SearchDepth, plus 100000 for each of its pieces that attacks the enemy king.
 int32_t EvaluatePosition(int32_t view, const BoardSet* set, const PositionFlags* flags);
 
+// ChooseComputerMove on copies of the position at the level, with rand() seeded first: the
+// search as the probe and the tests ask it, leaving the given position and flags alone.
+struct CopySearch {
+    SquareIndex Pair[2];  // destination, origin
+    int32_t Kind;         // the MoveKind left in the copy's PositiveInCheck
+    int32_t Outcome;
+    bool Moved;
+};
+CopySearch SearchOnCopies(const BoardSet* set, const PositionFlags* flags, int32_t level,
+                          unsigned seed);
+
 // The root list of the last ChooseComputerMove, in the order found (for tools and tests).
 int32_t GetRootMoveCount();
 const RootMove* GetRootMoves();

@@ -108,3 +108,15 @@ bool ChooseComputerMove(SquareIndex* movePair, const BoardSet* set, PositionFlag
     *outcome = OutcomeOfScore(best.Score);
     return true;
 }
+
+CopySearch SearchOnCopies(const BoardSet* set, const PositionFlags* flags, int32_t level,
+                          unsigned seed) {
+    SetSearchLevel(level);
+    std::srand(seed);
+    BoardSet copy = *set;
+    PositionFlags copyFlags = *flags;
+    CopySearch search;
+    search.Moved = ChooseComputerMove(search.Pair, &copy, &copyFlags, &search.Outcome);
+    search.Kind = copyFlags.PositiveInCheck;
+    return search;
+}
