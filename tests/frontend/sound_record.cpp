@@ -1,6 +1,6 @@
 // The calls the front-end scenes make on the sound service, written to the log instead of
 // played, so a test sees every sound of a frame in order.
-#include "platform/sound.h"
+#include "platform/sound/sound.h"
 #include "tests/frontend/sound_record.h"
 
 bool LoadSound(int32_t, const char* path, SoundSlot slot) {

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "frontend/frontend.h"
-#include "platform/graphics.h"
+#include "platform/graphics/graphics.h"
 
 static std::string DataDir;
 static std::string OutDir;
@@ -38,8 +38,7 @@ static void Load(const char* file, int32_t r, int32_t g, int32_t b, TextureSlot 
 static void Quad(TextureSlot slot, float x0, float y0, float x1, float y1, float u0 = 0, float v0 = 0, float u1 = 1,
                  float v1 = 1) {
     DeviceSetTexture(0, GetTexture(slot));
-    ScreenVertex q[4] = {{x0, y0, 0, 1, u0, v0}, {x1, y0, 0, 1, u1, v0}, {x1, y1, 0, 1, u1, v1}, {x0, y1, 0, 1, u0, v1}};
-    DeviceDrawPrimitiveUP(PRIMITIVE_TRIANGLEFAN, 2, q, sizeof(ScreenVertex));
+    DrawScreenQuad({x0, y0, x1, y1}, {u0, v0, u1, v1});
 }
 
 // The 2D state of the title and the settings: no depth, point sampling, alpha blending.
