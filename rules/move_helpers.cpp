@@ -2,7 +2,7 @@
 // computer's move, resolve a promotion, and finish a move with the check test.
 #include <cstdlib>
 
-#include "platform/sound.h"
+#include "platform/sound/sound.h"
 #include "rules/rules.h"
 
 // ---- Move state, shared with the match's animation ---------------------------------

@@ -16,9 +16,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/graphics.h"
+#include "platform/graphics/graphics.h"
 #include "platform/message_box.h"
-#include "platform/sound.h"
+#include "platform/sound/sound.h"
 
 namespace {
 

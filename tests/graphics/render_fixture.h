@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/graphics.h"
+#include "platform/graphics/graphics.h"
 #include "tests/graphics/test_pictures.h"
 
 struct SDL_Window;

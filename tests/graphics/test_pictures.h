@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/graphics_image.h"
+#include "platform/graphics/image.h"
 
 struct Rgba {
     uint8_t R, G, B, A;

@@ -10,8 +10,8 @@
 #include <sstream>
 #include <string>
 
-#include "platform/input.h"
-#include "platform/input_device.h"
+#include "platform/input/input.h"
+#include "platform/input/device.h"
 #include "platform/timer.h"
 
 // Each test runs in a fresh working directory, where "Config.ini" is looked for.

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/sound.h"
+#include "platform/sound/sound.h"
 #include "tests/rules/board_fixture.h"
 
 namespace {

@@ -3,7 +3,7 @@
 
 #include <cstdlib>
 
-#include "platform/sound.h"
+#include "platform/sound/sound.h"
 #include "tests/sound/capture_support.h"
 #include "tests/sound/sound_test_support.h"
 

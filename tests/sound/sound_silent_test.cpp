@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "platform/sound.h"
+#include "platform/sound/sound.h"
 #include "tests/sound/sound_test_support.h"
 
 namespace {

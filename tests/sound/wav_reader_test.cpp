@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/wav_reader.h"
+#include "platform/sound/wav_reader.h"
 #include "tests/sound/wave_fixture.h"
 
 namespace {

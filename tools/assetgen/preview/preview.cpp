@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "platform/graphics.h"
+#include "platform/graphics/graphics.h"
 
 static std::string DataDir;
 static std::string OutDir;
@@ -36,8 +36,7 @@ static void Load(const char* file, int32_t r, int32_t g, int32_t b, TextureSlot 
 static void Quad(TextureSlot slot, float x0, float y0, float x1, float y1, float u0 = 0, float v0 = 0, float u1 = 1,
                  float v1 = 1) {
     DeviceSetTexture(0, GetTexture(slot));
-    ScreenVertex q[4] = {{x0, y0, 0, 1, u0, v0}, {x1, y0, 0, 1, u1, v0}, {x1, y1, 0, 1, u1, v1}, {x0, y1, 0, 1, u0, v1}};
-    DeviceDrawPrimitiveUP(PRIMITIVE_TRIANGLEFAN, 2, q, sizeof(ScreenVertex));
+    DrawScreenQuad({x0, y0, x1, y1}, {u0, v0, u1, v1});
 }
 
 // HH:MM:SS from the digit atlas in slot 1, eight cells from left.
@@ -270,15 +269,9 @@ static void TutorialScreen() {
     Load("2dboard.png", 255, 0, 0, 2);
     Load("2dpiece.png", 255, 0, 0, 3);
     BeginFlat();
-    struct ColourVertex {
-        float X, Y, Z, Rhw;
-        uint32_t Colour;
-    };
-    ColourVertex panel[4] = {{50, 120, 0, 1, 0xFF0096FF}, {270, 120, 0, 1, 0xFF0096FF}, {270, 520, 0, 1, 0xFF0096FF},
-                             {50, 520, 0, 1, 0xFF0096FF}};
     DeviceSetFVF(FVF_SCREEN_COLOR);
     DeviceSetTexture(0, nullptr);
-    DeviceDrawPrimitiveUP(PRIMITIVE_TRIANGLEFAN, 2, panel, sizeof(ColourVertex));
+    DrawColorQuad({50, 120, 270, 520}, {0xFF0096FF, 0xFF0096FF, 0xFF0096FF, 0xFF0096FF});
     DeviceSetFVF(FVF_SCREEN_TEX);
     Quad(1, 54, 210, 79, 230);
     DrawBitmapText("TUTORIAL", 200, 30, 50, 50);
