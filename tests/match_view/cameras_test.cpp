@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "platform/graphics_internal.h"
+#include "platform/graphics/internal.h"
 #include "tests/match_view/view_fixture.h"
 
 namespace {
