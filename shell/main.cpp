@@ -7,6 +7,8 @@
 #include "frontend/frontend.h"
 #include "match/match.h"
 #include "platform/platform.h"
+#include "shell/options.h"
+#include "shell/screen_mode.h"
 #include "shell/window.h"
 
 static void FillSceneTable() {
@@ -27,17 +29,21 @@ static bool StartGraphicsService(SDL_Window* window) {
 
 static const PlatformService PLATFORM_SERVICES[PLATFORM_SERVICE_COUNT] = {
     {StartGraphicsService, StopGraphics},
-    {StartInput, StopInput},
+    {StartInputWithoutScreenModeKeys, StopInput},
     {StartSound, StopSound},
 };
 
-int main(int, char**) {
+int main(int argc, char** argv) {
+    Options options = ParseOptions(argc, argv);
+    if (options.Action != OPTIONS_RUN) return ReportOptions(options);
     std::setlocale(LC_ALL, "");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER) != 0) {
         std::fprintf(stderr, "marrowgate: cannot start the video system: %s\n", SDL_GetError());
         return 1;
     }
     SDL_Window* window = CreateMainWindow();
+    if (window && options.FullScreen && !SetFullScreen(window, true))
+        std::fprintf(stderr, "marrowgate: no full screen (%s); playing in the window\n", SDL_GetError());
     int32_t exitCode = RunGame(window, PLATFORM_SERVICES, FillSceneTable, GetWindowEventSource());
     SDL_Quit();
     return exitCode;

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "marrowgate_icon.h"
+#include "shell/screen_mode.h"
 
 static SDL_Window* MainWindow = nullptr;
 
@@ -45,9 +46,12 @@ static void PostClose() {
 }
 
 // Escape asks the window to close from any scene; closing ends the program.
+// Alt+Enter and F11 switch full screen on and off.
 void MainWindowProc(const SDL_Event& event) {
     if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_ESCAPE) {
         PostClose();
+    } else if (event.type == SDL_KEYDOWN && IsScreenModeKey(event.key)) {
+        SetFullScreen(MainWindow, !IsFullScreen(MainWindow));
     } else if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE) {
         if (MainWindow) SDL_HideWindow(MainWindow);
         PostQuit();

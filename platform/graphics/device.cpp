@@ -166,15 +166,38 @@ static void WaitForFrameSlot() {
     NextFrameTime = (now > NextFrameTime + FRAME_PERIOD ? now : NextFrameTime) + FRAME_PERIOD;
 }
 
+struct PresentArea {
+    GLint X, Y, Width, Height;
+};
+
+// The window gets the whole back buffer stretched into its client area; full screen gets
+// the largest area of the back buffer's shape, centred, with black bars beside it.
+static PresentArea FindPresentArea(GLint drawableWidth, GLint drawableHeight) {
+    if (!(SDL_GetWindowFlags(DeviceWindow) & SDL_WINDOW_FULLSCREEN))
+        return PresentArea{0, 0, drawableWidth, drawableHeight};
+    int64_t width = drawableWidth, height = drawableHeight;
+    if (width * BackBufferHeight() > height * BackBufferWidth())
+        width = height * BackBufferWidth() / BackBufferHeight();
+    else
+        height = width * BackBufferHeight() / BackBufferWidth();
+    return PresentArea{GLint((drawableWidth - width) / 2), GLint((drawableHeight - height) / 2),
+                       GLint(width), GLint(height)};
+}
+
 bool DevicePresent() {
     if (!GraphicsRunning() || !DeviceWindow) return false;
     int drawableWidth = 0, drawableHeight = 0;
     SDL_GL_GetDrawableSize(DeviceWindow, &drawableWidth, &drawableHeight);
+    PresentArea area = FindPresentArea(drawableWidth, drawableHeight);
     ClearGlErrors();
     glBindFramebuffer(GL_READ_FRAMEBUFFER, BackBufferFramebuffer);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glBlitFramebuffer(0, 0, BackBufferWidth(), BackBufferHeight(), 0, 0, drawableWidth,
-                      drawableHeight, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+    if (area.Width != drawableWidth || area.Height != drawableHeight) {
+        glClearColor(0.0f, 0.0f, 0.0f, 1.0f);  // every clear sets its own colour
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+    glBlitFramebuffer(0, 0, BackBufferWidth(), BackBufferHeight(), area.X, area.Y,
+                      area.X + area.Width, area.Y + area.Height, GL_COLOR_BUFFER_BIT, GL_LINEAR);
     SDL_GL_SwapWindow(DeviceWindow);
     BindBackBuffer();
     WaitForFrameSlot();

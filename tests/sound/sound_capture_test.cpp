@@ -100,6 +100,17 @@ TEST_F(SoundCapture, RewoundSoundRestarts) {
     EXPECT_NEAR(bursts[1].Length(), 0.1, 0.02);
 }
 
+TEST_F(SoundCapture, AOneShotIsHeardToItsEndAfterItsSlotIsLoadedAgain) {
+    Load(SOUND_PLAIN, 1, ToneFile(0.3, 0.3));
+    PlayMenuSound(1);
+    SleepMs(50);
+    Load(SOUND_PLAIN, 1, ToneFile(0.3, 0.3));
+    SleepMs(500);
+    std::vector<Burst> bursts = Recorded();
+    ASSERT_EQ(bursts.size(), 1u);
+    EXPECT_NEAR(bursts[0].Length(), 0.3, 0.03) << "the sound was cut off by the load";
+}
+
 TEST_F(SoundCapture, StoppedSoundGoesOnFromWhereItStopped) {
     Load(SOUND_PLAIN, 2, ToneFile(0.6, 0.6));
     SoundPlay(2, 0);

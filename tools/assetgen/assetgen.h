@@ -10,3 +10,5 @@ bool WriteSounds(const std::string& dataDir);    // Data/Sound
 // Writes the window icon as a C++ header defining MarrowgateIcon (64 * 64 RGBA bytes,
 // top row first) and MarrowgateIconSize.
 bool WriteIconHeader(const std::string& path);
+// Writes the icon as PNG files SIZExSIZE/apps/marrowgate.png under themeDir, for a hicolor tree.
+bool WriteIconTheme(const std::string& themeDir);

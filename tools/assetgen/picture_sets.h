@@ -14,5 +14,5 @@ bool WriteMiniBoardPictures(const std::string& imageDir);  // 2dboard, 2dpiece
 bool WriteSquareTextures(const std::string& imageDir);     // board1..6
 bool WritePieceTextures(const std::string& imageDir);      // piece1..6
 
-// The window icon, 64 by 64.
-Canvas MakeIconCanvas();
+// The window icon, size by size (64 for the window, more for the desktop's icon theme).
+Canvas MakeIconCanvas(int size);

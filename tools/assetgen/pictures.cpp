@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "tools/assetgen/assetgen.h"
+#include "tools/assetgen/picture_files.h"
 #include "tools/assetgen/picture_sets.h"
 #include "tools/assetgen/picture_text.h"
 
@@ -28,9 +29,25 @@ bool WritePictures(const std::string& dataDir) {
     return ok;
 }
 
+// The sizes of the icon theme's folders that the desktop's menus and docks ask for most.
+static const int ICON_THEME_SIZES[] = {16, 32, 48, 64, 128, 256};
+
+bool WriteIconTheme(const std::string& themeDir) {
+    if (!FontsAvailable()) return false;
+    bool ok = true;
+    for (int size : ICON_THEME_SIZES) {
+        std::string dir = themeDir + "/" + std::to_string(size) + "x" + std::to_string(size) + "/apps";
+        std::error_code error;
+        std::filesystem::create_directories(dir, error);
+        ok = !error && WritePng(dir + "/marrowgate.png", ToRgba8(MakeIconCanvas(size))) && ok;
+    }
+    if (!ok) std::fprintf(stderr, "marrowgate-assetgen: cannot write the icons under %s\n", themeDir.c_str());
+    return ok;
+}
+
 bool WriteIconHeader(const std::string& path) {
     if (!FontsAvailable()) return false;
-    Image8 icon = ToRgba8(MakeIconCanvas());
+    Image8 icon = ToRgba8(MakeIconCanvas(64));
     std::ostringstream out;
     out << "// The window icon: 64 by 64 RGBA pixels, top row first. Written by marrowgate-assetgen.\n"
         << "#pragma once\n\n"
