@@ -18,7 +18,7 @@ public:
         CapturePath = TempPath("capture.wav");
         std::string config = "[general]\ndrivers=wave\nchannels=stereo\nfrequency=44100\n"
                              "sample-type=float32\nhrtf=false\n[wave]\nfile=" + CapturePath + "\n";
-        ASSERT_TRUE(WriteFixture(ConfigPath, Bytes(config.begin(), config.end())));
+        ASSERT_TRUE(WriteBytes(ConfigPath, Bytes(config.begin(), config.end())));
         setenv("ALSOFT_CONF", ConfigPath.c_str(), 1);
         unsetenv("ALSOFT_DRIVERS");
     }

@@ -15,13 +15,12 @@ const char* const OPEN_FAILED = "Waveファイルオープン失敗";
 class SoundSlots : public ::testing::Test {
 protected:
     void SetUp() override {
-        RecordedMessages.clear();
-        SetMessageBoxHandler(RecordMessage);
+        RecordMessages();
         ASSERT_TRUE(StartSound(nullptr));
     }
     void TearDown() override {
         StopSound();
-        SetMessageBoxHandler(nullptr);
+        StopRecordingMessages();
         for (const std::string& path : Paths) std::remove(path.c_str());
     }
     std::string Fixture(const std::string& name, const Bytes& bytes) {
