@@ -15,7 +15,7 @@ cd "$work/play"
 start_game() {
   "$game" "$@" >"$work/stdout" 2>"$work/stderr" &
   pid=$!
-  window=$(find_window)
+  window=$(find_window) || exit 1
   xdotool windowfocus --sync "$window"
   sleep 0.3  # the first event polls after the focus change
 }

@@ -21,7 +21,7 @@ expect_line() {
   fail "the probe never printed '$1' ($2); it printed: $(tr '\n' '|' <out.txt)"
 }
 
-window=$(find_window)
+window=$(find_window) || exit 1
 expect_line "screen 800x600 window" "the window at start"
 xdotool windowfocus --sync "$window"
 sleep 0.3  # the first event polls after the focus change

@@ -8,17 +8,8 @@ fail() { echo "$*" >&2; [ -f "$work/stderr" ] && cat "$work/stderr" >&2; exit 1;
 evilwm -fn fixed -bw 0 2>"$work/wm.log" &
 wm=$!
 
-# The window id of the window titled Marrowgate, once it is mapped.
-find_window() {
-  local window=""
-  for _ in $(seq 200); do
-    window=$(xwininfo -name Marrowgate 2>/dev/null | sed -n 's/^xwininfo: Window id: \(0x[0-9a-f]*\).*/\1/p')
-    [ -n "$window" ] && break
-    sleep 0.1
-  done
-  [ -n "$window" ] || fail "no window titled Marrowgate"
-  echo "$window"
-}
+. "$(dirname "${BASH_SOURCE[0]}")/../support/game_window.sh"
+find_window() { find_game_window "$pid" || fail "no window titled Marrowgate"; }
 
 # "WIDTHxHEIGHT+X+Y" of a window as the screen shows it.
 geometry() {
