@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# The real game and full screen: Alt+Enter and F11 switch between the 800x600 window and the
-# whole screen, with nothing but black outside the centred 4:3 picture; --fullscreen starts
-# that way; Escape still ends it with exit code 0.
+# The real game and full screen: Alt+Enter and F11 switch between the 800x600 window (which
+# stays fixed in size) and the whole screen, with nothing but black outside the centred 4:3
+# picture; --fullscreen starts that way; Escape still ends it with exit code 0.
 # Usage: game_screen_test.sh GAME DATA_DIR PICTURE_AREA BAR_AREA BAR_AREA  (areas as WxH+X+Y)
 set -u
 game=$1 data=$2 picture=$3 bar1=$4 bar2=$5
@@ -37,6 +37,9 @@ for key in alt+Return F11; do
   for _ in $(seq 100); do geometry "$window" | grep -q '^800x600+' && break; sleep 0.05; done
   geometry "$window" | grep -q '^800x600+' || fail "$key again leaves the window at $(geometry "$window")"
 done
+hints=$(xprop -id "$window" WM_NORMAL_HINTS)
+grep -q "minimum size: 800 by 600" <<<"$hints" && grep -q "maximum size: 800 by 600" <<<"$hints" ||
+  fail "the window can be resized after full screen: $hints"
 end_game "in the window"
 
 start_game --fullscreen
