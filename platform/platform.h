@@ -1,6 +1,6 @@
 // Platform services: graphics, input, sound and the millisecond timer.
 #pragma once
-#include "platform/graphics.h"
-#include "platform/input.h"
-#include "platform/sound.h"
+#include "platform/graphics/graphics.h"
+#include "platform/input/input.h"
+#include "platform/sound/sound.h"
 #include "platform/timer.h"

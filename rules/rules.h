@@ -90,6 +90,13 @@ uint8_t IsKingAttacked(int32_t which, const BoardSet* set);
 
 // ---- Match move helpers --------------------------------------------------------
 
+// The two side numbers; side 1 moves first.
+enum : int32_t { SIDE_FIRST = 1, SIDE_SECOND = 2 };
+inline int32_t OtherSide(int32_t side) { return side == SIDE_FIRST ? SIDE_SECOND : SIDE_FIRST; }
+
+// ResolvePromotion's results, which the match stores as its state.
+enum : int32_t { PROMOTION_CHOOSE = 2, PROMOTION_NONE = 5 };
+
 enum : int32_t {
     MOVE_PLACE = -1, MOVE_QUIET = 0, MOVE_CAPTURE = 1, MOVE_EN_PASSANT = 2, MOVE_CASTLE = 3,
 };
@@ -108,5 +115,11 @@ uint8_t BeginPlayerMove(int32_t* current, SquareIndex target, PositionFlags* fla
 // Returns false (and changes nothing) when no piece of the player has a move.
 bool MakeRandomPlayerMove(BoardSet* set, PositionFlags* flags);
 void BeginComputerMove(int32_t* current, const SquareIndex* movePair, PositionFlags* flags);
+// Puts a castling king's rook on its new square, as chosen by MoveTo (13, 17, 83, 87).
+void PlaceCastlingRook(int32_t* current);
+// Lands the begun move: the castling rook of a move still in its rook phase, the moving piece on
+// MoveTo, MoveFrom emptied; then MarkBoard := current.
+void LandBegunMove(int32_t* current);
+// PROMOTION_CHOOSE when the player's pawn has reached row 8, else PROMOTION_NONE.
 int32_t ResolvePromotion(int32_t* current);
 void FinishMove(int32_t* sideToMove, int32_t playerSide, BoardSet* set, PositionFlags* flags);

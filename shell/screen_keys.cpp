@@ -1,7 +1,7 @@
 // The keyboard the scenes read, without the keys that switch the screen mode.
 #include <SDL.h>
 
-#include "platform/input_device.h"
+#include "platform/input/device.h"
 #include "shell/screen_mode.h"
 
 static bool (*ReadDeviceKeys)(uint8_t keys[KEY_CODE_COUNT]) = nullptr;

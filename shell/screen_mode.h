@@ -3,7 +3,7 @@
 #pragma once
 #include <cstdint>
 
-#include "platform/input.h"
+#include "platform/input/input.h"
 
 struct SDL_Window;
 struct SDL_KeyboardEvent;

@@ -19,8 +19,8 @@
 
 #include <unistd.h>
 
-#include "platform/graphics.h"
-#include "platform/graphics_image.h"
+#include "platform/graphics/graphics.h"
+#include "platform/graphics/image.h"
 #include "marrowgate_icon.h"
 
 namespace {

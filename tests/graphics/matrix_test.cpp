@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "platform/graphics.h"
+#include "platform/graphics/graphics.h"
 
 namespace {
 

@@ -62,13 +62,7 @@ void RenderTest::UseFrontEndState() {
 
 void RenderTest::DrawScreenQuad(float left, float top, float right, float bottom, float u0,
                                 float v0, float u1, float v1) {
-    const ScreenVertex quad[4] = {
-        {left, top, 0, 1, u0, v0},
-        {right, top, 0, 1, u1, v0},
-        {right, bottom, 0, 1, u1, v1},
-        {left, bottom, 0, 1, u0, v1},
-    };
-    EXPECT_TRUE(DeviceDrawPrimitiveUP(PRIMITIVE_TRIANGLEFAN, 2, quad, sizeof(ScreenVertex)));
+    EXPECT_TRUE(::DrawScreenQuad({left, top, right, bottom}, {u0, v0, u1, v1}));
 }
 
 void RenderTest::BeginFrame() {

@@ -5,19 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "platform/graphics.h"
+#include "platform/graphics/graphics.h"
 #include "tests/graphics/test_pictures.h"
 
 struct SDL_Window;
 
-struct ScreenVertex {
-    float X, Y, Z, Rhw, U, V;
-};
-
-struct ColorVertex {
-    float X, Y, Z, Rhw;
-    uint32_t Color;
-};
+using ColorVertex = ScreenColorVertex;
 
 class RenderTest : public ::testing::Test {
 protected:

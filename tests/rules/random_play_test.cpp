@@ -5,11 +5,10 @@
 #include <cstdlib>
 #include <vector>
 
+#include "rules/board_tables.h"
 #include "tests/rules/board_fixture.h"
 
 namespace {
-
-const int32_t KING_STEPS[8] = {+9, +10, +11, +1, -9, -10, -11, -1};
 
 // ---- Reference king operations: every copy whole, every scan complete ------------------
 
@@ -29,7 +28,7 @@ void ReferenceEnemiesMark(int32_t* work, const int32_t* past, int32_t enemySign)
     for (SquareIndex s = 11; s <= 88; ++s) {
         if (!IsPlayableSquare(s)) continue;
         const int32_t v = work[s];
-        if (!(enemySign > 0 ? (v >= 1 && v <= 6) : (v <= -1 && v >= -6))) continue;
+        if (!IsSidePiece(v, enemySign)) continue;
         if (v == 6 || v == -6) ReferencePlainKing(work, s, enemySign);
         else MarkPieceMoves(work, past, s, v, nullptr, KING_MARK_PLAIN);
     }
@@ -56,18 +55,16 @@ uint8_t ReferenceSafeKing(int32_t* board, const int32_t* past, SquareIndex squar
     CopyBoard(work, saved);
     ReferenceEnemiesMark(work, past, -sign);
     const int32_t inCheck = sign > 0 ? flags.PositiveInCheck : flags.NegativeInCheck;
-    const int32_t base = sign > 0 ? 10 : 80;
-    const int32_t noLong = sign > 0 ? flags.NoCastleLongPositive : flags.NoCastleLongNegative;
-    const int32_t noShort = sign > 0 ? flags.NoCastleShortPositive : flags.NoCastleShortNegative;
-    if (noLong == 0 && inCheck == 0 && saved[base + 1] == sign * 4 && work[base + 2] == 0 &&
-        work[base + 3] == 0 && work[base + 4] == 0) {
-        board[base + 3] = sign * 160;
-        result = 1;
-    }
-    if (noShort == 0 && inCheck == 0 && saved[base + 8] == sign * 4 && work[base + 6] == 0 &&
-        work[base + 7] == 0) {
-        board[base + 7] = sign * 160;
-        result = 1;
+    const int32_t noCastle[2] = {sign > 0 ? flags.NoCastleLongPositive : flags.NoCastleLongNegative,
+                                 sign > 0 ? flags.NoCastleShortPositive : flags.NoCastleShortNegative};
+    for (int32_t w = WING_LONG; w <= WING_SHORT; ++w) {
+        const CastlingWing& wing = CastlingWingsOf(sign)[w];
+        bool free = true;
+        for (int32_t i = 0; i < wing.FreeCount; ++i) free = free && work[wing.MustBeFree[i]] == 0;
+        if (noCastle[w] == 0 && inCheck == 0 && saved[wing.RookCorner] == sign * 4 && free) {
+            board[wing.Destination] = sign * 160;
+            result = 1;
+        }
     }
     return result;
 }
@@ -81,7 +78,7 @@ uint8_t ReferenceKingAttacked(int32_t which, const BoardSet& set) {
     for (SquareIndex s = 11; s <= 88; ++s) {
         if (!IsPlayableSquare(s)) continue;
         const int32_t v = work[s];
-        if (!(sign > 0 ? (v <= -1 && v >= -6) : (v >= 1 && v <= 6))) continue;
+        if (!IsSidePiece(v, -sign)) continue;
         const int32_t* past = v > 0 ? set.PositivePast : set.NegativePast;
         const uint8_t marked = (v == 6 || v == -6) ? ReferencePlainKing(work, s, -sign)
                                                    : MarkPieceMoves(work, past, s, v, nullptr, 0);
@@ -115,18 +112,6 @@ std::vector<CandidateMove> ComputerMoves(const BoardSet& set, const PositionFlag
                 moves.push_back({s, t, work[t] == -110 ? 2 : work[t] == -160 ? 3 : set.Current[t] > 0 ? 1 : 0});
     }
     return moves;
-}
-
-// Lands the begun move as the animation does.
-void Land(int32_t* current) {
-    current[MoveTo] = MovingPiece;
-    if (MoveKind == MOVE_CASTLE) {
-        if (MoveTo == 17) current[16] = 4;
-        if (MoveTo == 13) current[14] = 4;
-        if (MoveTo == 87) current[86] = -4;
-        if (MoveTo == 83) current[84] = -4;
-    }
-    LoadMarkBoard(current);
 }
 
 bool KingGone(const int32_t* current) {
@@ -180,7 +165,7 @@ int32_t PlayRandomGame(unsigned seed, int32_t maxPlies, int32_t* castlings) {
         if (side == 1) {
             LoadMarkBoard(set.Current);
             if (!MakeRandomPlayerMove(&set, &flags)) return ply;
-            Land(set.Current);
+            LandBegunMove(set.Current);
             if (ResolvePromotion(set.Current) == 2) {
                 set.Current[MoveTo] = 2 + rand() % 4;
                 LoadMarkBoard(set.Current);
@@ -193,7 +178,7 @@ int32_t PlayRandomGame(unsigned seed, int32_t maxPlies, int32_t* castlings) {
             const SquareIndex pair[2] = {move.To, move.From};
             BeginComputerMove(set.Current, pair, &flags);
             CopyBoard(set.NegativePast, set.Current);
-            Land(set.Current);
+            LandBegunMove(set.Current);
             ResolvePromotion(set.Current);
         }
         *castlings += MoveKind == MOVE_CASTLE || (MoveKind == MOVE_PLACE && (MovingPiece == 6 || MovingPiece == -6) &&

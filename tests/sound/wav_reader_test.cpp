@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/wav_reader.h"
+#include "platform/sound/wav_reader.h"
 #include "tests/sound/wave_fixture.h"
 
 namespace {
@@ -126,7 +126,7 @@ TEST(WaveReader, EveryTruncationFailsCleanly) {
 TEST(WaveReader, ReadsFilesAndRefusesMissingOnes) {
     std::string path = TempPath("reader.wav");
     Bytes file = RiffFile({PcmFormat(), DataChunk(SAMPLES)});
-    ASSERT_TRUE(WriteFixture(path, file));
+    ASSERT_TRUE(WriteBytes(path, file));
     Bytes read;
     EXPECT_TRUE(ReadWaveFileBytes(path.c_str(), &read));
     EXPECT_EQ(read, file);

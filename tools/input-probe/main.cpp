@@ -4,7 +4,7 @@
 
 #include <cstdio>
 
-#include "platform/input.h"
+#include "platform/input/input.h"
 
 static void PrintState(const ButtonState& state) {
     std::printf("held 0x%04x pressed 0x%04x\n", state.Held, state.Pressed);

@@ -1,8 +1,8 @@
 #include <cmath>
 #include <cstdio>
 
-#include "platform/graphics.h"
-#include "platform/graphics_image.h"
+#include "platform/graphics/graphics.h"
+#include "platform/graphics/image.h"
 #include "tools/render-bench/bench.h"
 
 constexpr int32_t LATHE_SEGMENTS = 25;

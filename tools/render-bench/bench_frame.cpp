@@ -1,14 +1,10 @@
 #include <cstdint>
 
-#include "platform/graphics.h"
+#include "platform/graphics/graphics.h"
 #include "tools/render-bench/bench.h"
 
 struct BenchCamera {
     Vector3 Eye, At, Up;
-};
-
-struct BenchQuadVertex {
-    float X, Y, Z, Rhw, U, V;
 };
 
 // The player's camera and three of the kind the match places at random.
@@ -82,13 +78,6 @@ static void DrawCursor() {
     DrawSquareAt(3, 2, 16);
 }
 
-static void DrawQuad(float left, float top, float right, float bottom, float u0, float v0, float u1,
-                     float v1) {
-    const BenchQuadVertex quad[4] = {{left, top, 0, 1, u0, v0}, {right, top, 0, 1, u1, v0},
-                                     {right, bottom, 0, 1, u1, v1}, {left, bottom, 0, 1, u0, v1}};
-    DeviceDrawPrimitiveUP(PRIMITIVE_TRIANGLEFAN, 2, quad, sizeof quad[0]);
-}
-
 static void DrawOverlays() {
     static const Viewport whole = {0, 0, 800, 600, 0.0f, 0.1f};
     DeviceSetViewport(&whole);
@@ -97,22 +86,24 @@ static void DrawOverlays() {
     DeviceSetRenderState(RENDER_DESTBLEND, BLEND_INVSRCALPHA);
     DeviceSetFVF(FVF_SCREEN_TEX);
     DeviceSetTexture(0, GetTexture(3));
-    DrawQuad(600, 0, 800, 600, 0, 0, 1, 1);
+    DrawScreenQuad({600, 0, 800, 600});
     DeviceSetTexture(0, GetTexture(5));
-    DrawQuad(630, 220, 770, 340, 0, 0, 1, 1);
+    DrawScreenQuad({630, 220, 770, 340});
     DeviceSetTexture(0, GetTexture(4));
-    DrawQuad(620, 20, 780, 180, 0, 0, 0.5f, 0.5f);
+    DrawScreenQuad({620, 20, 780, 180}, {0, 0, 0.5f, 0.5f});
     DeviceSetTexture(0, GetTexture(1));
     for (int32_t cell = 0; cell < 8; ++cell)
-        DrawQuad(610.0f + 23 * cell, 190, 633.0f + 23 * cell, 215, 0.1f * cell, 0, 0.1f * cell + 0.1f, 0.5f);
+        DrawScreenQuad({610.0f + 23 * cell, 190, 633.0f + 23 * cell, 215},
+                       {0.1f * cell, 0, 0.1f * cell + 0.1f, 0.5f});
     DeviceSetTexture(0, GetTexture(7));
-    DrawQuad(610, 405, 795, 585, 0, 0, 1, 1);
+    DrawScreenQuad({610, 405, 795, 585});
     DeviceSetTexture(0, GetTexture(8));
     for (int32_t row = 1; row <= 8; ++row)
         for (int32_t column = 1; column <= 8; ++column)
             if (row <= 2 || row >= 7)
-                DrawQuad(598.0f + 22 * column, 554.0f - 21 * (row - 1), 618.0f + 22 * column,
-                         574.0f - 21 * (row - 1), 0.5f, 0.25f, 0.75f, 0.5f);
+                DrawScreenQuad({598.0f + 22 * column, 554.0f - 21 * (row - 1), 618.0f + 22 * column,
+                                574.0f - 21 * (row - 1)},
+                               {0.5f, 0.25f, 0.75f, 0.5f});
     DrawBitmapText("CURSOR", 610, 345, 20, 20);
     DrawBitmapText("KNIGHT", 620, 365, 30, 30);
     const Vector2 scaling{0.5f, 1.0f}, centre{5.5f, 55.0f}, move{695, 230};

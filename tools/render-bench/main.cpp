@@ -11,7 +11,7 @@
 #include <new>
 #include <string>
 
-#include "platform/graphics.h"
+#include "platform/graphics/graphics.h"
 #include "tools/render-bench/bench.h"
 
 static unsigned long Allocations = 0;

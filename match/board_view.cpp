@@ -1,0 +1,86 @@
+// The 3D board: the views' viewports and matrices, the squares and the pieces.
+#include <cmath>
+
+#include "match/match_draw.h"
+
+const ViewPlace ViewLayout[VIEW_COUNT] = {
+    {{0, 0, 600, 600, 0.0f, 1.0f}, 0},
+    {{0, 0, 300, 300, 0.0f, 1.0f}, 0},
+    {{300, 0, 300, 300, 0.0f, 1.0f}, 1},
+    {{0, 300, 300, 300, 0.0f, 1.0f}, 2},
+    {{300, 300, 300, 300, 0.0f, 1.0f}, 3},
+};
+
+// Moves the whole world far behind the eye, so the near plane clips all of it.
+static const Matrix HIDDEN_VIEW = {{1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, -1000.0f, 1}};
+
+static Vector3 Difference(const Vector3& a, const Vector3& b) { return {a.X - b.X, a.Y - b.Y, a.Z - b.Z}; }
+static float LengthSquared(const Vector3& v) { return v.X * v.X + v.Y * v.Y + v.Z * v.Z; }
+
+bool IsCameraUsable(const Camera& camera) {
+    Vector3 sight = Difference(camera.At, camera.Eye);
+    const Vector3& up = camera.Up;
+    Vector3 side = {up.Y * sight.Z - up.Z * sight.Y, up.Z * sight.X - up.X * sight.Z,
+                    up.X * sight.Y - up.Y * sight.X};
+    float scale = LengthSquared(sight) * LengthSquared(up);
+    return std::isfinite(scale) && scale > 0.0f && LengthSquared(side) > 1e-10f * scale;
+}
+
+bool SetUpMatchView(int32_t view) {
+    const ViewPlace& place = ViewLayout[view];
+    const Camera& camera = Cameras[place.CameraIndex];
+    DeviceSetViewport(&place.Area);
+    bool usable = IsCameraUsable(camera);
+    Matrix look;
+    if (usable) MatrixLookAtLH(&look, &camera.Eye, &camera.At, &camera.Up);
+    DeviceSetTransform(TRANSFORM_VIEW, usable ? &look : &HIDDEN_VIEW);
+    DeviceSetTransform(TRANSFORM_PROJECTION, &MatchProjection);
+    return usable;
+}
+
+void PlaceOnSquare(SquareIndex square, float y) {
+    Matrix world;
+    MatrixTranslation(&world, float(SquareColumn(square)) - 4.5f, y, float(SquareRow(square)) - 4.5f);
+    DeviceSetTransform(TRANSFORM_WORLD, &world);
+}
+
+void DrawMeshSlot(MeshSlot slot) {
+    MeshEntry entry = GetMeshEntry(slot);
+    if (!entry.Mesh) return;
+    for (uint32_t i = 0; i < entry.MaterialCount; ++i) {
+        DeviceSetMaterial(&entry.Materials[i].Properties);
+        MeshDrawSubset(entry.Mesh, i);
+    }
+}
+
+// One texture's squares, row 8 down to row 1, each row from column 1.
+static void DrawSquaresOfParity(int32_t parity, TextureSlot slot, int32_t mode) {
+    DeviceSetTexture(0, GetTexture(slot));
+    for (int32_t row = 8; row >= 1; --row)
+        for (int32_t column = 1; column <= 8; ++column) {
+            if ((row + column) % 2 != parity) continue;
+            PlaceOnSquare(MakeSquare(row, column), 0.0f);
+            DrawUnitSquare(mode);
+        }
+}
+
+void DrawBoardSquares(int32_t boardStyle) {
+    DeviceSetStreamSource(0, GetUnitSquare(), 0, 20);
+    DeviceSetFVF(FVF_WORLD_TEX);
+    DrawSquaresOfParity(1, TEXTURE_BOARD_ODD, boardStyle);
+    DrawSquaresOfParity(0, TEXTURE_BOARD_EVEN, boardStyle);
+}
+
+void DrawPieces(const int32_t* board, int32_t pieceStyle) {
+    if (pieceStyle == 1) DeviceSetRenderState(RENDER_FILLMODE, FILL_WIREFRAME);
+    for (int32_t row = 1; row <= 8; ++row)
+        for (int32_t column = 1; column <= 8; ++column) {
+            SquareIndex square = MakeSquare(row, column);
+            PieceCode piece = board[square];
+            if (piece == EMPTY) continue;
+            DeviceSetTexture(0, GetTexture(piece > 0 ? TEXTURE_PLAYER_PIECES : TEXTURE_COMPUTER_PIECES));
+            PlaceOnSquare(square, 0.45f);
+            DrawMeshSlot(std::abs(piece));
+        }
+    if (pieceStyle == 1) DeviceSetRenderState(RENDER_FILLMODE, FILL_SOLID);
+}

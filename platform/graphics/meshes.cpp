@@ -1,0 +1,174 @@
+// The mesh slots: DirectX .x files through Assimp, one subset per material in file order.
+#include <assimp/cimport.h>
+#include <assimp/material.h>
+#include <assimp/postprocess.h>
+#include <assimp/scene.h>
+
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+#include "platform/graphics/internal.h"
+
+struct MeshSlotRecord {
+    MeshData* Mesh;
+    MeshMaterial* Materials;
+    uint32_t MaterialCount;
+};
+
+static MeshSlotRecord MeshSlots[MESH_SLOT_COUNT] = {};
+
+struct MeshVertex {
+    float X, Y, Z, U, V;
+};
+
+// Triangles gathered per material while the file's node tree is walked.
+struct MeshBuild {
+    std::vector<MeshVertex> Vertices;
+    std::vector<std::vector<uint32_t>> Subsets;
+};
+
+static bool ValidMeshSlot(MeshSlot slot) { return slot >= 0 && slot < MESH_SLOT_COUNT; }
+
+MeshEntry GetMeshEntry(MeshSlot slot) {
+    if (!ValidMeshSlot(slot)) return MeshEntry{nullptr, nullptr, 0};
+    const MeshSlotRecord& record = MeshSlots[slot];
+    return MeshEntry{record.Mesh, record.Materials, record.MaterialCount};
+}
+
+static void AppendMesh(const aiMesh* mesh, const aiMatrix4x4& transform, bool identity,
+                       MeshBuild* build) {
+    if (mesh->mMaterialIndex >= build->Subsets.size()) return;
+    uint32_t base = uint32_t(build->Vertices.size());
+    for (unsigned i = 0; i < mesh->mNumVertices; ++i) {
+        aiVector3D p = identity ? mesh->mVertices[i] : transform * mesh->mVertices[i];
+        aiVector3D t = mesh->HasTextureCoords(0) ? mesh->mTextureCoords[0][i] : aiVector3D();
+        build->Vertices.push_back({p.x, p.y, p.z, t.x, t.y});
+    }
+    std::vector<uint32_t>& indices = build->Subsets[mesh->mMaterialIndex];
+    for (unsigned f = 0; f < mesh->mNumFaces; ++f) {
+        const aiFace& face = mesh->mFaces[f];
+        if (face.mNumIndices != 3) continue;  // points and lines are not drawn
+        for (int k = 0; k < 3; ++k) indices.push_back(base + face.mIndices[k]);
+    }
+}
+
+static void WalkNodes(const aiScene* scene, const aiNode* node, const aiMatrix4x4& parent,
+                      MeshBuild* build) {
+    aiMatrix4x4 transform = parent * node->mTransformation;
+    bool identity = transform.IsIdentity();
+    for (unsigned i = 0; i < node->mNumMeshes; ++i)
+        if (node->mMeshes[i] < scene->mNumMeshes)
+            AppendMesh(scene->mMeshes[node->mMeshes[i]], transform, identity, build);
+    for (unsigned i = 0; i < node->mNumChildren; ++i)
+        WalkNodes(scene, node->mChildren[i], transform, build);
+}
+
+static ColorValue MaterialColor(const aiMaterial* material, const char* key, unsigned type,
+                                unsigned index) {
+    aiColor4D color(0, 0, 0, 0);
+    if (aiGetMaterialColor(material, key, type, index, &color) != AI_SUCCESS) return {0, 0, 0, 0};
+    return {color.r, color.g, color.b, color.a};
+}
+
+static void ReadMaterial(const aiMaterial* source, MeshMaterial* target) {
+    std::memset(target, 0, sizeof *target);
+    Material& m = target->Properties;
+    m.Diffuse = MaterialColor(source, AI_MATKEY_COLOR_DIFFUSE);
+    m.Specular = MaterialColor(source, AI_MATKEY_COLOR_SPECULAR);
+    m.Emissive = MaterialColor(source, AI_MATKEY_COLOR_EMISSIVE);
+    m.Specular.A = m.Emissive.A = 1.0f;
+    float value = 0;
+    if (aiGetMaterialFloat(source, AI_MATKEY_OPACITY, &value) == AI_SUCCESS) m.Diffuse.A = value;
+    if (aiGetMaterialFloat(source, AI_MATKEY_SHININESS, &value) == AI_SUCCESS) m.Power = value;
+    aiString name;
+    if (aiGetMaterialTexture(source, aiTextureType_DIFFUSE, 0, &name, nullptr, nullptr, nullptr,
+                             nullptr, nullptr, nullptr) == AI_SUCCESS)
+        std::snprintf(target->TextureFilename, sizeof target->TextureFilename, "%s", name.C_Str());
+}
+
+// Builds the GL buffers of a mesh; subsets follow each other in one index buffer.
+static MeshData* CreateMeshData(const MeshBuild& build) {
+    std::vector<uint32_t> indices;
+    MeshData* mesh = new MeshData{};
+    mesh->SubsetCount = uint32_t(build.Subsets.size());
+    mesh->Subsets = new MeshSubset[mesh->SubsetCount];
+    for (uint32_t i = 0; i < mesh->SubsetCount; ++i) {
+        mesh->Subsets[i] = {uint32_t(indices.size()), uint32_t(build.Subsets[i].size())};
+        indices.insert(indices.end(), build.Subsets[i].begin(), build.Subsets[i].end());
+    }
+    mesh->VertexCount = uint32_t(build.Vertices.size());
+    mesh->TriangleCount = uint32_t(indices.size() / 3);
+    glGenVertexArrays(1, &mesh->VertexArray);
+    glBindVertexArray(mesh->VertexArray);
+    glGenBuffers(1, &mesh->VertexBufferName);
+    glBindBuffer(GL_ARRAY_BUFFER, mesh->VertexBufferName);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(build.Vertices.size() * sizeof(MeshVertex)),
+                 build.Vertices.data(), GL_STATIC_DRAW);
+    glGenBuffers(1, &mesh->IndexBufferName);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh->IndexBufferName);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size() * sizeof(uint32_t)),
+                 indices.data(), GL_STATIC_DRAW);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), nullptr);
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
+                          reinterpret_cast<const void*>(3 * sizeof(float)));
+    glBindVertexArray(0);
+    ForgetAppliedState();
+    return mesh;
+}
+
+static void DeleteMeshData(MeshData* mesh) {
+    if (!mesh) return;
+    glDeleteVertexArrays(1, &mesh->VertexArray);
+    glDeleteBuffers(1, &mesh->VertexBufferName);
+    glDeleteBuffers(1, &mesh->IndexBufferName);
+    delete[] mesh->Subsets;
+    delete mesh;
+    ForgetAppliedState();
+}
+
+static void ReleaseMeshSlot(MeshSlotRecord* record) {
+    DeleteMeshData(record->Mesh);
+    delete[] record->Materials;
+    *record = {};
+}
+
+bool LoadMesh(const char* path, MeshSlot slot) {
+    if (!path || !ValidMeshSlot(slot) || !GraphicsRunning()) return false;
+    // The left-handed conversion gives back the file's own positions, texture
+    // coordinates and winding, which Assimp's right-handed default would change.
+    const aiScene* scene = aiImportFile(path, aiProcess_ConvertToLeftHanded | aiProcess_Triangulate);
+    if (!scene || !scene->mRootNode || scene->mNumMaterials == 0 ||
+        (scene->mFlags & AI_SCENE_FLAGS_INCOMPLETE)) {
+        if (scene) aiReleaseImport(scene);
+        return false;
+    }
+    MeshBuild build;
+    build.Subsets.resize(scene->mNumMaterials);
+    WalkNodes(scene, scene->mRootNode, aiMatrix4x4(), &build);
+    MeshMaterial* materials = new MeshMaterial[scene->mNumMaterials];
+    for (unsigned i = 0; i < scene->mNumMaterials; ++i) ReadMaterial(scene->mMaterials[i], &materials[i]);
+    uint32_t count = scene->mNumMaterials;
+    aiReleaseImport(scene);
+    if (build.Vertices.empty()) {
+        delete[] materials;
+        return false;
+    }
+    MeshSlotRecord& record = MeshSlots[slot];
+    ReleaseMeshSlot(&record);
+    record = {CreateMeshData(build), materials, count};
+    return true;
+}
+
+bool MeshDrawSubset(const MeshData* mesh, uint32_t subset) {
+    if (!mesh || subset >= mesh->SubsetCount) return false;
+    const MeshSubset& range = mesh->Subsets[subset];
+    if (range.IndexCount == 0) return true;
+    return DrawMeshRange(mesh, range.FirstIndex, range.IndexCount);
+}
+
+void ReleaseMeshSlots() {
+    for (MeshSlotRecord& record : MeshSlots) ReleaseMeshSlot(&record);
+}

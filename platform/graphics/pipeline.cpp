@@ -1,0 +1,351 @@
+// The pipeline: the vertex layouts, and the application of the stored device state to GL
+// at each draw (only what changed is passed on to GL).
+#include <cstring>
+
+#include "platform/graphics/internal.h"
+
+constexpr uint32_t RING_BYTES = 1u << 20;  // vertices from caller memory pass through here
+constexpr GLuint ATTRIBUTE_POSITION = 0;
+constexpr GLuint ATTRIBUTE_COLOR = 1;
+constexpr GLuint ATTRIBUTE_TEXCOORD = 2;
+
+// What GL was last told, so that unchanged state is not sent again.
+struct AppliedState {
+    bool Valid;
+    bool DepthTest, DepthMask, Blend, Cull;
+    GLenum SrcFactor, DestFactor, CullFace, PolygonMode;
+    GLint ViewportBox[4];
+    float DepthNear, DepthFar;
+    GLuint VertexArray, TextureName, Sampler;
+    GLint Screen, HasTexture, AlphaTest;
+    GLint ColorStage[3], AlphaStage[3];
+    float ConstantColor[4];
+};
+
+struct PipelineObjects {
+    ShaderProgram Shader;
+    GLuint MemoryArrays[LAYOUT_COUNT];
+    uint32_t MemoryStrides[LAYOUT_COUNT];
+    GLuint Ring;
+    uint32_t RingHead;
+    GLuint StreamArray;
+    const VertexBuffer* StreamBuffer;
+    uint32_t StreamOffset, StreamStride;
+    VertexLayout StreamLayout;
+    GLuint Samplers[2][2];  // [minification linear][magnification linear]
+    GLuint SpriteSampler;
+    bool ViewProjectionValid;  // false until the first world draw of a new pipeline
+    uint32_t ViewProjectionSerial;
+    Matrix ViewProjection;
+};
+
+static PipelineObjects Pipeline = {};
+static AppliedState Applied = {};
+
+bool LayoutFromFvf(uint32_t fvf, VertexLayout* layout) {
+    switch (fvf) {
+    case FVF_SCREEN_TEX: *layout = LAYOUT_SCREEN_TEX; return true;
+    case FVF_SCREEN_COLOR: *layout = LAYOUT_SCREEN_COLOR; return true;
+    case FVF_WORLD_TEX: *layout = LAYOUT_WORLD_TEX; return true;
+    default: return false;
+    }
+}
+
+uint32_t LayoutStride(VertexLayout layout) {
+    static const uint32_t kStrides[LAYOUT_COUNT] = {24, 20, 20, 28};
+    return kStrides[layout];
+}
+
+static const void* At(uintptr_t offset) { return reinterpret_cast<const void*>(offset); }
+
+// Points the attributes of the bound vertex array at a layout in the bound buffer.
+static void PointAttributes(VertexLayout layout, uint32_t stride, uintptr_t base) {
+    bool screen = layout != LAYOUT_WORLD_TEX;
+    bool color = layout == LAYOUT_SCREEN_COLOR || layout == LAYOUT_SPRITE;
+    bool tex = layout != LAYOUT_SCREEN_COLOR;
+    uintptr_t texOffset = layout == LAYOUT_SPRITE ? 20 : (screen ? 16 : 12);
+    glEnableVertexAttribArray(ATTRIBUTE_POSITION);
+    glVertexAttribPointer(ATTRIBUTE_POSITION, screen ? 4 : 3, GL_FLOAT, GL_FALSE, GLsizei(stride),
+                          At(base));
+    if (color) {
+        glEnableVertexAttribArray(ATTRIBUTE_COLOR);
+        glVertexAttribPointer(ATTRIBUTE_COLOR, GL_BGRA, GL_UNSIGNED_BYTE, GL_TRUE, GLsizei(stride),
+                              At(base + 16));
+    } else {
+        glDisableVertexAttribArray(ATTRIBUTE_COLOR);
+    }
+    if (tex) {
+        glEnableVertexAttribArray(ATTRIBUTE_TEXCOORD);
+        glVertexAttribPointer(ATTRIBUTE_TEXCOORD, 2, GL_FLOAT, GL_FALSE, GLsizei(stride),
+                              At(base + texOffset));
+    } else {
+        glDisableVertexAttribArray(ATTRIBUTE_TEXCOORD);
+    }
+}
+
+static GLuint MakeSampler(GLenum minFilter, GLenum magFilter, GLenum wrap) {
+    GLuint sampler = 0;
+    glGenSamplers(1, &sampler);
+    glSamplerParameteri(sampler, GL_TEXTURE_MIN_FILTER, GLint(minFilter));
+    glSamplerParameteri(sampler, GL_TEXTURE_MAG_FILTER, GLint(magFilter));
+    glSamplerParameteri(sampler, GL_TEXTURE_WRAP_S, GLint(wrap));
+    glSamplerParameteri(sampler, GL_TEXTURE_WRAP_T, GLint(wrap));
+    return sampler;
+}
+
+bool StartPipeline() {
+    Pipeline = {};
+    ClearGlErrors();
+    if (!BuildShaderProgram(&Pipeline.Shader)) return false;
+    glGenBuffers(1, &Pipeline.Ring);
+    glBindBuffer(GL_ARRAY_BUFFER, Pipeline.Ring);
+    glBufferData(GL_ARRAY_BUFFER, RING_BYTES, nullptr, GL_STREAM_DRAW);
+    glGenVertexArrays(LAYOUT_COUNT, Pipeline.MemoryArrays);
+    for (int32_t i = 0; i < LAYOUT_COUNT; ++i) {
+        glBindVertexArray(Pipeline.MemoryArrays[i]);
+        Pipeline.MemoryStrides[i] = LayoutStride(VertexLayout(i));
+        PointAttributes(VertexLayout(i), Pipeline.MemoryStrides[i], 0);
+    }
+    glGenVertexArrays(1, &Pipeline.StreamArray);
+    for (int32_t min = 0; min < 2; ++min)
+        for (int32_t mag = 0; mag < 2; ++mag)
+            Pipeline.Samplers[min][mag] = MakeSampler(min ? GL_LINEAR : GL_NEAREST,
+                                                      mag ? GL_LINEAR : GL_NEAREST, GL_REPEAT);
+    Pipeline.SpriteSampler = MakeSampler(GL_LINEAR, GL_LINEAR, GL_CLAMP_TO_EDGE);
+    glDisable(GL_DITHER);
+    glDepthFunc(GL_LEQUAL);  // equal depth passes: a lit square covers the square under it
+    glUniform2f(Pipeline.Shader.TargetSize, float(BackBufferWidth()), float(BackBufferHeight()));
+    ForgetAppliedState();
+    return glGetError() == GL_NO_ERROR;
+}
+
+void StopPipeline() {
+    glBindVertexArray(0);
+    glUseProgram(0);
+    if (Pipeline.Shader.Program) glDeleteProgram(Pipeline.Shader.Program);
+    glDeleteBuffers(1, &Pipeline.Ring);
+    glDeleteVertexArrays(LAYOUT_COUNT, Pipeline.MemoryArrays);
+    glDeleteVertexArrays(1, &Pipeline.StreamArray);
+    glDeleteSamplers(4, &Pipeline.Samplers[0][0]);
+    glDeleteSamplers(1, &Pipeline.SpriteSampler);
+    Pipeline = {};
+    Applied = {};
+}
+
+void ForgetAppliedState() {
+    Applied = {};
+    Pipeline.StreamBuffer = nullptr;
+}
+
+static void SetEnabled(GLenum capability, bool on, bool* applied) {
+    if (Applied.Valid && *applied == on) return;
+    if (on) glEnable(capability); else glDisable(capability);
+    *applied = on;
+}
+
+// Indexed by BLEND_ZERO ... BLEND_INVDESTCOLOR.
+static GLenum BlendFactor(uint32_t blend) {
+    static const GLenum kFactors[] = {GL_ZERO, GL_ONE, GL_SRC_COLOR,
+        GL_ONE_MINUS_SRC_COLOR, GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_DST_ALPHA,
+        GL_ONE_MINUS_DST_ALPHA, GL_DST_COLOR, GL_ONE_MINUS_DST_COLOR};
+    return blend < sizeof kFactors / sizeof kFactors[0] ? kFactors[blend] : GL_ONE;
+}
+
+static void ApplyBlend(const DeviceState& s, bool sprite) {
+    SetEnabled(GL_BLEND, sprite || s.AlphaBlendEnable != 0, &Applied.Blend);
+    GLenum src = sprite ? GL_SRC_ALPHA : BlendFactor(s.SrcBlend);
+    GLenum dest = sprite ? GL_ONE_MINUS_SRC_ALPHA : BlendFactor(s.DestBlend);
+    if (Applied.Valid && Applied.SrcFactor == src && Applied.DestFactor == dest) return;
+    glBlendFunc(src, dest);
+    Applied.SrcFactor = src, Applied.DestFactor = dest;
+}
+
+static void ApplyRaster(const DeviceState& s, bool sprite) {
+    SetEnabled(GL_DEPTH_TEST, !sprite && s.ZEnable != ZBUFFER_FALSE, &Applied.DepthTest);
+    bool mask = s.ZWriteEnable != 0;
+    if (!Applied.Valid || Applied.DepthMask != mask) glDepthMask(mask ? GL_TRUE : GL_FALSE);
+    Applied.DepthMask = mask;
+    // The picture keeps its orientation on the way to GL, so clockwise stays clockwise.
+    bool cull = !sprite && (s.CullMode == CULL_CW || s.CullMode == CULL_CCW);
+    SetEnabled(GL_CULL_FACE, cull, &Applied.Cull);
+    GLenum face = s.CullMode == CULL_CW ? GL_BACK : GL_FRONT;
+    if (cull && (!Applied.Valid || Applied.CullFace != face)) glCullFace(face);
+    if (cull) Applied.CullFace = face;
+    GLenum polygon = GL_FILL;
+    if (!sprite && s.FillMode == FILL_WIREFRAME) polygon = GL_LINE;
+    if (!sprite && s.FillMode == FILL_POINT) polygon = GL_POINT;
+    if (!Applied.Valid || Applied.PolygonMode != polygon) glPolygonMode(GL_FRONT_AND_BACK, polygon);
+    Applied.PolygonMode = polygon;
+}
+
+static void ApplyViewport(const DeviceState& s, bool screen) {
+    int32_t height = BackBufferHeight();
+    GLint box[4] = {0, 0, BackBufferWidth(), height};
+    float depthNear = 0.0f, depthFar = 1.0f;
+    if (!screen) {
+        const Viewport& v = s.CurrentViewport;
+        box[0] = GLint(v.X), box[1] = height - GLint(v.Y) - GLint(v.Height);
+        box[2] = GLint(v.Width), box[3] = GLint(v.Height);
+        depthNear = v.MinZ, depthFar = v.MaxZ;
+    }
+    if (!Applied.Valid || std::memcmp(box, Applied.ViewportBox, sizeof box) != 0) {
+        glViewport(box[0], box[1], box[2], box[3]);
+        std::memcpy(Applied.ViewportBox, box, sizeof box);
+    }
+    if (!Applied.Valid || Applied.DepthNear != depthNear || Applied.DepthFar != depthFar) {
+        glDepthRange(depthNear, depthFar);
+        Applied.DepthNear = depthNear, Applied.DepthFar = depthFar;
+    }
+}
+
+static void SetUniform1(GLint location, GLint value, GLint* applied) {
+    if (Applied.Valid && *applied == value) return;
+    glUniform1i(location, value);
+    *applied = value;
+}
+
+static void SetStage(GLint location, const GLint stage[3], GLint applied[3]) {
+    if (Applied.Valid && std::memcmp(stage, applied, 3 * sizeof(GLint)) == 0) return;
+    glUniform3i(location, stage[0], stage[1], stage[2]);
+    std::memcpy(applied, stage, 3 * sizeof(GLint));
+}
+
+static void ApplyTexture(const DeviceState& s, bool sprite, const Texture* spriteTexture) {
+    const Texture* texture = sprite ? spriteTexture : s.BoundTexture;
+    GLuint name = texture ? texture->Name : 0;
+    if (name && (!Applied.Valid || Applied.TextureName != name)) glBindTexture(GL_TEXTURE_2D, name);
+    if (name) Applied.TextureName = name;
+    GLuint sampler = sprite ? Pipeline.SpriteSampler
+        : Pipeline.Samplers[s.MinFilter == FILTER_LINEAR][s.MagFilter == FILTER_LINEAR];
+    if (!Applied.Valid || Applied.Sampler != sampler) glBindSampler(0, sampler);
+    Applied.Sampler = sampler;
+    SetUniform1(Pipeline.Shader.HasTexture, name ? 1 : 0, &Applied.HasTexture);
+    GLint color[3] = {GLint(s.ColorOp), GLint(s.ColorArg1), GLint(s.ColorArg2)};
+    GLint alpha[3] = {GLint(s.AlphaOp), GLint(s.AlphaArg1), GLint(s.AlphaArg2)};
+    if (sprite) {
+        const GLint modulate[3] = {GLint(TEXOP_MODULATE), GLint(TEXARG_TEXTURE), GLint(TEXARG_DIFFUSE)};
+        std::memcpy(color, modulate, sizeof color);
+        std::memcpy(alpha, modulate, sizeof alpha);
+    }
+    SetStage(Pipeline.Shader.ColorStage, color, Applied.ColorStage);
+    SetStage(Pipeline.Shader.AlphaStage, alpha, Applied.AlphaStage);
+    SetUniform1(Pipeline.Shader.AlphaTest, sprite ? 1 : 0, &Applied.AlphaTest);
+}
+
+// Vertices without a colour of their own are white, or the material's emissive colour
+// when lighting is on with no lights.
+static void ApplyConstantColor(const DeviceState& s, VertexLayout layout) {
+    float color[4] = {1.0f, 1.0f, 1.0f, 1.0f};
+    if (layout == LAYOUT_WORLD_TEX && s.Lighting) {
+        const Material& m = s.CurrentMaterial;
+        const float lit[4] = {m.Emissive.R, m.Emissive.G, m.Emissive.B, m.Diffuse.A};
+        for (int i = 0; i < 4; ++i) color[i] = lit[i] < 0 ? 0 : (lit[i] > 1 ? 1 : lit[i]);
+    }
+    if (Applied.Valid && std::memcmp(color, Applied.ConstantColor, sizeof color) == 0) return;
+    glVertexAttrib4fv(ATTRIBUTE_COLOR, color);
+    std::memcpy(Applied.ConstantColor, color, sizeof color);
+}
+
+static void ApplyTransform(const DeviceState& s) {
+    if (!Pipeline.ViewProjectionValid || Pipeline.ViewProjectionSerial != s.TransformSerial) {
+        MatrixMultiply(&Pipeline.ViewProjection, &s.View, &s.Projection);
+        Pipeline.ViewProjectionSerial = s.TransformSerial;
+        Pipeline.ViewProjectionValid = true;
+    }
+    Matrix worldViewProjection;
+    MatrixMultiply(&worldViewProjection, &s.World, &Pipeline.ViewProjection);
+    // Our row-major floats read as GL's column-major matrix are the transpose, so GL's
+    // M * p equals the row-vector p * World * View * Projection.
+    glUniformMatrix4fv(Pipeline.Shader.Transform, 1, GL_FALSE, worldViewProjection.m);
+}
+
+static void BindVertexArray(GLuint vertexArray) {
+    if (Applied.Valid && Applied.VertexArray == vertexArray) return;
+    glBindVertexArray(vertexArray);
+    Applied.VertexArray = vertexArray;
+}
+
+// Everything but the vertex source, for a draw in the given layout.
+static void ApplyDrawState(VertexLayout layout, const Texture* spriteTexture) {
+    const DeviceState& s = *GetDeviceState();
+    bool sprite = layout == LAYOUT_SPRITE;
+    bool screen = layout != LAYOUT_WORLD_TEX;
+    ApplyBlend(s, sprite);
+    ApplyRaster(s, sprite);
+    ApplyViewport(s, screen);
+    ApplyTexture(s, sprite, spriteTexture);
+    ApplyConstantColor(s, layout);
+    SetUniform1(Pipeline.Shader.Screen, screen ? 1 : 0, &Applied.Screen);
+    if (!screen) ApplyTransform(s);
+    Applied.Valid = true;
+}
+
+// Copies vertices into the ring; gives the index of the first one for the layout's stride.
+static bool CopyToRing(const void* vertices, uint32_t bytes, uint32_t stride, GLint* first) {
+    if (bytes > RING_BYTES) return false;
+    glBindBuffer(GL_ARRAY_BUFFER, Pipeline.Ring);
+    uint32_t slot = (Pipeline.RingHead + stride - 1) / stride;
+    GLbitfield access = GL_MAP_WRITE_BIT | GL_MAP_UNSYNCHRONIZED_BIT | GL_MAP_INVALIDATE_RANGE_BIT;
+    if (uint64_t(slot) * stride + bytes > RING_BYTES) {
+        slot = 0;  // start over in fresh storage; the driver keeps what draws still read
+        access = GL_MAP_WRITE_BIT | GL_MAP_INVALIDATE_BUFFER_BIT;
+    }
+    void* target = glMapBufferRange(GL_ARRAY_BUFFER, GLintptr(slot) * stride, bytes, access);
+    if (!target) return false;
+    std::memcpy(target, vertices, bytes);
+    glUnmapBuffer(GL_ARRAY_BUFFER);
+    Pipeline.RingHead = slot * stride + bytes;
+    *first = GLint(slot);
+    return true;
+}
+
+static bool DrawFromRing(VertexLayout layout, GLenum mode, uint32_t vertexCount,
+                         const void* vertices, uint32_t stride, const Texture* spriteTexture) {
+    if (!GraphicsRunning() || vertexCount == 0) return false;
+    uint32_t bytes = (vertexCount - 1) * stride + LayoutStride(layout);
+    GLint first = 0;
+    ApplyDrawState(layout, spriteTexture);
+    BindVertexArray(Pipeline.MemoryArrays[layout]);
+    if (!CopyToRing(vertices, bytes, stride, &first)) return false;
+    if (Pipeline.MemoryStrides[layout] != stride) {
+        PointAttributes(layout, stride, 0);
+        Pipeline.MemoryStrides[layout] = stride;
+    }
+    glDrawArrays(mode, first, GLsizei(vertexCount));
+    return true;
+}
+
+bool DrawFromMemory(VertexLayout layout, GLenum mode, uint32_t vertexCount, const void* vertices,
+                    uint32_t stride) {
+    return DrawFromRing(layout, mode, vertexCount, vertices, stride, nullptr);
+}
+
+bool DrawSpriteQuad(const Texture* texture, const void* vertices) {
+    return DrawFromRing(LAYOUT_SPRITE, GL_TRIANGLE_FAN, 4, vertices, LayoutStride(LAYOUT_SPRITE),
+                        texture);
+}
+
+bool DrawFromBuffer(VertexLayout layout, GLenum mode, uint32_t firstVertex, uint32_t vertexCount,
+                    const VertexBuffer* buffer, uint32_t offset, uint32_t stride) {
+    if (!GraphicsRunning() || !buffer->Name) return false;
+    ApplyDrawState(layout, nullptr);
+    BindVertexArray(Pipeline.StreamArray);
+    if (Pipeline.StreamBuffer != buffer || Pipeline.StreamOffset != offset ||
+        Pipeline.StreamStride != stride || Pipeline.StreamLayout != layout) {
+        glBindBuffer(GL_ARRAY_BUFFER, buffer->Name);
+        PointAttributes(layout, stride, offset);
+        Pipeline.StreamBuffer = buffer, Pipeline.StreamOffset = offset;
+        Pipeline.StreamStride = stride, Pipeline.StreamLayout = layout;
+    }
+    glDrawArrays(mode, GLint(firstVertex), GLsizei(vertexCount));
+    return true;
+}
+
+bool DrawMeshRange(const MeshData* mesh, uint32_t firstIndex, uint32_t indexCount) {
+    if (!GraphicsRunning()) return false;
+    ApplyDrawState(LAYOUT_WORLD_TEX, nullptr);
+    BindVertexArray(mesh->VertexArray);
+    glDrawElements(GL_TRIANGLES, GLsizei(indexCount), GL_UNSIGNED_INT,
+                   At(uintptr_t(firstIndex) * sizeof(uint32_t)));
+    return true;
+}
