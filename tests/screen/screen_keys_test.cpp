@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "platform/input_device.h"
+#include "platform/input/device.h"
 #include "shell/screen_mode.h"
 
 namespace {
