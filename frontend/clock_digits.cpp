@@ -3,15 +3,15 @@
 #include "platform/platform.h"
 
 // Place values of the six digits, tens of hours first, and the cells they go to.
-static const int32_t CLOCK_DIGIT_STEPS[6] = {36000, 3600, 600, 60, 10, 1};
-static const int32_t DIGIT_CELLS[6] = {0, 1, 3, 4, 6, 7};
+const int32_t CLOCK_DIGIT_STEPS[CLOCK_DIGIT_COUNT] = {36000, 3600, 600, 60, 10, 1};
+static const int32_t DIGIT_CELLS[CLOCK_DIGIT_COUNT] = {0, 1, 3, 4, 6, 7};
 static const TexCoordRect SEPARATOR = {0.0f, 0.5f, 0.1f, 1.0f};
 
 void DrawClockDigits(int32_t clock, const ClockBox& box) {
     TexCoordRect cells[8] = {SEPARATOR, SEPARATOR, SEPARATOR, SEPARATOR,
                              SEPARATOR, SEPARATOR, SEPARATOR, SEPARATOR};
     int32_t value = MatchSettings.ClockSeconds[clock];
-    for (int32_t k = 0; k < 6; ++k) {
+    for (int32_t k = 0; k < CLOCK_DIGIT_COUNT; ++k) {
         const int32_t digit = value / CLOCK_DIGIT_STEPS[k];
         value -= digit * CLOCK_DIGIT_STEPS[k];
         const float u = float(digit) * 0.1f;

@@ -49,5 +49,31 @@ void SettingsClocksLoop();
 void TutorialInit();
 void TutorialLoop();
 
-// Until a scene is built: clear, present, poll, and follow DECISION / CANCEL alone.
+// What each page shows, kept for the whole run and never reset.
+enum : int32_t { TITLE_START = 0, TITLE_END = 2 };
+extern int32_t TitleCursor;        // TITLE_START or TITLE_END
+extern int32_t SettingsRow;        // 0 level, 1 side, 2 four views
+extern int32_t ClockRow;           // CLOCK_GAME or CLOCK_MOVE
+extern int32_t ClockDigit;         // 0 (tens of hours) to 5 (seconds)
+extern int32_t ClockEditMode;      // 0: arrows choose the digit; 1: UP and DOWN change it
+extern int32_t TutorialSelection;  // 0 pawn to 5 king
+
+// Place values in seconds of the six clock digits, tens of hours first.
+constexpr int32_t CLOCK_DIGIT_COUNT = 6;
+extern const int32_t CLOCK_DIGIT_STEPS[CLOCK_DIGIT_COUNT];
+
+// Each screen drawn from its state alone, between the begin and the end of a scene, with the
+// slots and device state its initialisation set; now is the millisecond time of the blink.
+void DrawTitleScreen(uint32_t now);
+void DrawOptionsScreen();
+void DrawClocksScreen();
+void DrawTutorialScreen(uint32_t now);
+
+// The tutorial's board: eight rows of eight piece codes, row 0 at the bottom; a value outside
+// -6..6 draws nothing. Sets textures 2 and 3 itself; the caller sets FVF_SCREEN_TEX.
+constexpr int32_t TUTORIAL_CELL_COUNT = 64;
+extern const int32_t TUTORIAL_EXAMPLE[TUTORIAL_CELL_COUNT];
+void DrawTutorialBoard(const int32_t (&cells)[TUTORIAL_CELL_COUNT]);
+
+// The stand-in match still runs this: clear, present, poll, and follow DECISION / CANCEL alone.
 void RunPlaceholderFrame(SceneId onDecision, SceneId onCancel);

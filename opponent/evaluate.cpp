@@ -3,6 +3,7 @@
 #include "opponent/opponent.h"
 #include "opponent/quick_marking.h"
 #include "opponent/search_internal.h"
+#include "rules/board_tables.h"
 
 static constexpr int32_t SCORE_KING_GONE = 1000000;
 static constexpr int32_t WEIGHT_MARKED = 300;
@@ -15,8 +16,7 @@ int32_t ListSidePieces(const int32_t* board, int32_t sign, SquareIndex* pieces) 
     int32_t count = 0;
     for (int32_t row = 1; row <= 8; ++row)
         for (SquareIndex s = row * 10 + 1; s <= row * 10 + 8; ++s) {
-            const int32_t value = board[s] * sign;
-            if (value >= 1 && value <= 6) pieces[count++] = s;
+            if (IsSidePiece(board[s], sign)) pieces[count++] = s;
         }
     return count;
 }

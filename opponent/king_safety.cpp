@@ -2,27 +2,13 @@
 // whenever that is certain, and by the rules' own marking of every enemy piece otherwise.
 #include "opponent/king_safety.h"
 
+#include "rules/board_tables.h"
+
 int64_t SafetyFallbackCount = 0;
 
 // ---- Tables ----------------------------------------------------------------------------
 
 static constexpr uint64_t LOOK_EVERYTHING = ~uint64_t{0};
-
-// Castling of one side and wing: the cells that must read 0, the destination and the corner.
-struct CastlingWing {
-    SquareIndex MustBeFree[3];
-    int32_t FreeCount;
-    SquareIndex Destination;
-    SquareIndex RookCorner;
-};
-static constexpr CastlingWing CASTLE_WINGS[2][2] = {
-    {{{82, 83, 84}, 3, 83, 81}, {{86, 87, 0}, 2, 87, 88}},  // negative: long, short
-    {{{12, 13, 14}, 3, 13, 11}, {{16, 17, 0}, 2, 17, 18}},  // positive: long, short
-};
-
-static inline bool IsSidePiece(int32_t value, int32_t sign) {
-    return sign > 0 ? (value >= 1 && value <= 6) : (value <= -1 && value >= -6);
-}
 
 // ---- What the enemy marks --------------------------------------------------------------
 
@@ -131,27 +117,6 @@ static int32_t EnemyReach(const int32_t* board, SquareIndex x, int32_t sign,
     return reach;
 }
 
-// The rules' MarkPieceMoves by another name, kept inline here because the fallback of the
-// safety test runs it thousands of times per search.
-static inline uint8_t MarkEnemyPiece(int32_t* work, const int32_t* enemyPast, SquareIndex s,
-                                     PieceCode piece) {
-    switch (piece) {
-    case 1: return MarkPawnMovesPositive(work, enemyPast, s);
-    case 2: return MarkKnightMovesPositive(work, s);
-    case 3: return MarkBishopMovesPositive(work, s);
-    case 4: return MarkRookMovesPositive(work, s);
-    case 5: return MarkQueenMovesPositive(work, s);
-    case 6: return MarkKingMovesPositive(work, enemyPast, s, nullptr, KING_MARK_PLAIN);
-    case -1: return MarkPawnMovesNegative(work, enemyPast, s);
-    case -2: return MarkKnightMovesNegative(work, s);
-    case -3: return MarkBishopMovesNegative(work, s);
-    case -4: return MarkRookMovesNegative(work, s);
-    case -5: return MarkQueenMovesNegative(work, s);
-    case -6: return MarkKingMovesNegative(work, enemyPast, s, nullptr, KING_MARK_PLAIN);
-    default: return 0;
-    }
-}
-
 // The rules' own way: all enemy pieces mark in scan order on one copy. With watched >= 0 it
 // stops once that cell holds a mark, which no later mark can undo.
 static void MarkAllEnemies(int32_t* work, const int32_t* enemyPast, int32_t sign,
@@ -161,7 +126,7 @@ static void MarkAllEnemies(int32_t* work, const int32_t* enemyPast, int32_t sign
         for (SquareIndex s = row * 10 + 1; s <= row * 10 + 8; ++s) {
             const int32_t value = work[s];
             if (!IsSidePiece(value, -sign)) continue;
-            if (MarkEnemyPiece(work, enemyPast, s, value) && watched >= 0 &&
+            if (MarkPiecePlainly(work, enemyPast, s, value) && watched >= 0 &&
                 (work[watched] >= 10 || work[watched] <= -10))
                 return;
         }
@@ -207,7 +172,7 @@ static void FindCastlingPart(const int32_t* board, const int32_t* enemyPast,
                              PieceTargets* part) {
     *part = PieceTargets{0, 0, 0, 0};
     if (!flags) return;
-    const CastlingWing* wings = CASTLE_WINGS[sign > 0 ? 1 : 0];
+    const CastlingWing* wings = CastlingWingsOf(sign);
     const int32_t inCheck = sign > 0 ? flags->PositiveInCheck : flags->NegativeInCheck;
     const int32_t noCastle[2] = {
         sign > 0 ? flags->NoCastleLongPositive : flags->NoCastleLongNegative,

@@ -2,7 +2,8 @@
 #pragma once
 #include <cstdint>
 
-#include "opponent/quick_marking.h"
+#include "opponent/square_tables.h"
+#include "rules/rules.h"
 
 // Where the pieces of one side stand, by what they can do to a king.
 struct EnemySets {

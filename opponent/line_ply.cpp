@@ -3,40 +3,26 @@
 #include "opponent/opponent.h"
 #include "opponent/quick_marking.h"
 #include "opponent/search_internal.h"
+#include "rules/board_tables.h"
 
 #include <cstdlib>
 
 static constexpr int32_t GAIN_KING_IN_LINE = 3000;
 
-// What differs between the sides when a move is carried out.
-struct SideRules {
-    SquareIndex LongCorner, ShortCorner;
-    SquareIndex LongCastle, ShortCastle;  // the king's destinations
-    SquareIndex LongRookTo, ShortRookTo;
-    int32_t PromotionRow;
-};
-static constexpr SideRules NEGATIVE_RULES = {81, 88, 83, 87, 84, 86, 1};
-static constexpr SideRules POSITIVE_RULES = {11, 18, 13, 17, 14, 16, 8};
-
-static inline const SideRules& RulesOf(int32_t sign) {
-    return sign > 0 ? POSITIVE_RULES : NEGATIVE_RULES;
-}
-
 static inline void KeepCastlingFields(const int32_t* board, PositionFlags* flags, int32_t sign,
                                       SquareIndex from) {
-    const SideRules& side = RulesOf(sign);
+    const CastlingWing* wings = CastlingWingsOf(sign);
     int32_t& noLong = sign > 0 ? flags->NoCastleLongPositive : flags->NoCastleLongNegative;
     int32_t& noShort = sign > 0 ? flags->NoCastleShortPositive : flags->NoCastleShortNegative;
     if (board[from] == sign * PIECE_KING) noLong = noShort = 1;
     if (board[from] == sign * PIECE_ROOK) {
-        if (from == side.LongCorner) noLong = 1;
-        if (from == side.ShortCorner) noShort = 1;
+        if (from == wings[WING_LONG].RookCorner) noLong = 1;
+        if (from == wings[WING_SHORT].RookCorner) noShort = 1;
     }
 }
 
 void ApplyMove(int32_t* board, PositionFlags* flags, int32_t sign, SquareIndex from,
                SquareIndex to, const MoveGains& gains, int32_t depth, AppliedMove* move) {
-    const SideRules& side = RulesOf(sign);
     move->Changed[0] = from;
     move->Changed[1] = to;
     move->ChangedCount = 2;
@@ -57,17 +43,17 @@ void ApplyMove(int32_t* board, PositionFlags* flags, int32_t sign, SquareIndex f
         move->Changed[move->ChangedCount++] = taken;
     } else if (move->Kind == MOVE_CASTLE) {
         move->Gain += gains.Castle * depth;
-        const bool isLong = to == side.LongCastle;
-        const SquareIndex rookFrom = isLong ? side.LongCorner : side.ShortCorner;
-        const SquareIndex rookTo = isLong ? side.LongRookTo : side.ShortRookTo;
+        const CastlingWing* wings = CastlingWingsOf(sign);
+        const CastlingWing& wing = wings[to == wings[WING_LONG].Destination ? WING_LONG : WING_SHORT];
+        const SquareIndex rookFrom = wing.RookCorner, rookTo = wing.RookTo;
         board[rookFrom] = EMPTY;
         board[rookTo] = sign * PIECE_ROOK;
         move->Changed[move->ChangedCount++] = rookFrom;
         move->Changed[move->ChangedCount++] = rookTo;
     }
-    if (SquareRow(to) == side.PromotionRow && board[to] == sign * PIECE_PAWN) {
+    if (SquareRow(to) == (sign > 0 ? 8 : 1) && board[to] == sign * PIECE_PAWN) {
         move->Gain += gains.Promotion * depth;
-        board[to] = sign * (2 + std::rand() % 4);
+        board[to] = sign * (PIECE_KNIGHT + std::rand() % 4);  // knight to queen
         move->Promoted = true;
     }
 }

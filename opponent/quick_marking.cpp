@@ -4,17 +4,7 @@
 #include "opponent/quick_marking.h"
 
 #include "opponent/king_safety.h"
-
-// ---- Tables ----------------------------------------------------------------------------
-
-static constexpr int32_t BISHOP_RAYS[4] = {+9, +11, -11, -9};
-static constexpr int32_t ROOK_RAYS[4] = {+10, -10, -1, +1};
-
-// ---- Small tests -----------------------------------------------------------------------
-
-static inline bool IsEnemyValue(int32_t value, int32_t sign) {
-    return sign > 0 ? value < 0 : (value > 0 && value != OFF_BOARD);
-}
+#include "rules/board_tables.h"
 
 // ---- Pieces other than the king --------------------------------------------------------
 

@@ -76,8 +76,10 @@ static void ScoreRootMove(const BoardSet* set, const PositionFlags* flags, RootM
     root->Score += LineScore;
 }
 
-int32_t SearchOutcome(int32_t score) {
-    return score > OUTCOME_THRESHOLD ? 2 : score < -OUTCOME_THRESHOLD ? 1 : 0;
+int32_t OutcomeOfScore(int32_t score) {
+    return score > OUTCOME_THRESHOLD    ? OUTCOME_EXPECTS_WIN
+           : score < -OUTCOME_THRESHOLD ? OUTCOME_EXPECTS_LOSS
+                                        : OUTCOME_NORMAL;
 }
 
 bool ChooseComputerMove(SquareIndex* movePair, const BoardSet* set, PositionFlags* flags,
@@ -94,7 +96,7 @@ bool ChooseComputerMove(SquareIndex* movePair, const BoardSet* set, PositionFlag
     if (BestRootIndex < 0) {
         movePair[0] = movePair[1] = -1;
         flags->PositiveInCheck = MOVE_QUIET;
-        *outcome = 0;
+        *outcome = OUTCOME_NORMAL;
         DebugTraceValue("score", 0);
         return false;
     }
@@ -103,6 +105,18 @@ bool ChooseComputerMove(SquareIndex* movePair, const BoardSet* set, PositionFlag
     movePair[1] = best.From;
     flags->PositiveInCheck = best.Kind;
     DebugTraceValue("score", best.Score);
-    *outcome = SearchOutcome(best.Score);
+    *outcome = OutcomeOfScore(best.Score);
     return true;
+}
+
+CopySearch SearchOnCopies(const BoardSet* set, const PositionFlags* flags, int32_t level,
+                          unsigned seed) {
+    SetSearchLevel(level);
+    std::srand(seed);
+    BoardSet copy = *set;
+    PositionFlags copyFlags = *flags;
+    CopySearch search;
+    search.Moved = ChooseComputerMove(search.Pair, &copy, &copyFlags, &search.Outcome);
+    search.Kind = copyFlags.PositiveInCheck;
+    return search;
 }

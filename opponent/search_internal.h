@@ -57,7 +57,9 @@ constexpr MoveGains PLAY_GAINS = {10000, 20, 5, 30};
 
 // A move carried out on a search board, with the cells it changed so that it can be undone.
 struct AppliedMove {
-    int32_t Kind;         // in: 0, 2 or 3 from the mark; out: 1 when it took a piece
+    // in: MOVE_QUIET, MOVE_EN_PASSANT or MOVE_CASTLE from the mark; out: MOVE_CAPTURE when it
+    // took a piece
+    int32_t Kind;
     int32_t Gain;         // what carrying it out gained
     SquareIndex Changed[4];  // From, To, and the pawn taken en passant or the rook's two cells
     int32_t ChangedCount;
@@ -72,6 +74,5 @@ void ApplyMove(int32_t* board, PositionFlags* flags, int32_t sign, SquareIndex f
 // Puts back the cells the move changed from the board it started on.
 void UndoMove(int32_t* board, const int32_t* before, const AppliedMove& move);
 
-// The outcome the match shows for the best score: 2 above 10,000,000, 1 below -10,000,000,
-// else 0.
-int32_t SearchOutcome(int32_t score);
+// The outcome the match shows for the best score (OUTCOME_NORMAL and so on).
+int32_t OutcomeOfScore(int32_t score);

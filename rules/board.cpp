@@ -3,6 +3,8 @@
 
 #include <cstring>
 
+#include "rules/board_tables.h"
+
 #define B OFF_BOARD
 #define START_CELLS \
     B, B,  B,  B,  B,  B,  B,  B,  B,  B, \
@@ -41,8 +43,7 @@ int32_t CountSidePieces(const int32_t* board, int32_t sign) {
     int32_t count = 0;
     for (int32_t row = 1; row <= 8; ++row)
         for (int32_t column = 1; column <= 8; ++column) {
-            int32_t v = board[row * 10 + column];
-            if (sign > 0 ? (v >= 1 && v <= 6) : (v <= -1 && v >= -6)) ++count;
+            if (IsSidePiece(board[row * 10 + column], sign)) ++count;
         }
     return count;
 }

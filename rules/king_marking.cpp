@@ -1,31 +1,7 @@
 // King marking (plain and safe, with castling), the check test, and the marking of any
 // piece by its code, which both of them use to let the enemy pieces mark.
+#include "rules/board_tables.h"
 #include "rules/rules.h"
-
-// The eight king steps as index offsets: (+1,-1) (+1,0) (+1,+1) (0,+1) (-1,+1) (-1,0) (-1,-1) (0,-1).
-static const int32_t KING_STEPS[8] = {+9, +10, +11, +1, -9, -10, -11, -1};
-
-// Castling squares of one side and one wing: the cells that must read 0, the king's
-// destination, and the corner that must hold the side's rook.
-struct CastlingWing {
-    SquareIndex MustBeFree[3];
-    int32_t FreeCount;
-    SquareIndex Destination;
-    SquareIndex RookCorner;
-};
-static const CastlingWing CASTLE_LONG_POSITIVE = {{12, 13, 14}, 3, 13, 11};
-static const CastlingWing CASTLE_SHORT_POSITIVE = {{16, 17, 0}, 2, 17, 18};
-static const CastlingWing CASTLE_LONG_NEGATIVE = {{82, 83, 84}, 3, 83, 81};
-static const CastlingWing CASTLE_SHORT_NEGATIVE = {{86, 87, 0}, 2, 87, 88};
-
-// Whether the side's king may step onto a cell holding the value (the border never).
-static inline bool KingMayEnter(int32_t value, int32_t sign) {
-    return sign > 0 ? value <= 0 : (value >= 0 && value != OFF_BOARD);
-}
-
-static inline bool IsSidePiece(int32_t value, int32_t sign) {
-    return sign > 0 ? (value >= 1 && value <= 6) : (value <= -1 && value >= -6);
-}
 
 static inline uint8_t MarkKingPlain(int32_t* board, SquareIndex square, int32_t sign) {
     uint8_t result = 0;
@@ -39,26 +15,6 @@ static inline uint8_t MarkKingPlain(int32_t* board, SquareIndex square, int32_t 
     return result;
 }
 
-// One piece's marks by its code, kings plainly; the inner step of every attack test.
-static inline uint8_t MarkPlain(int32_t* board, const int32_t* past, SquareIndex square,
-                                PieceCode piece) {
-    switch (piece) {
-    case 1: return MarkPawnMovesPositive(board, past, square);
-    case 2: return MarkKnightMovesPositive(board, square);
-    case 3: return MarkBishopMovesPositive(board, square);
-    case 4: return MarkRookMovesPositive(board, square);
-    case 5: return MarkQueenMovesPositive(board, square);
-    case 6: return MarkKingPlain(board, square, +1);
-    case -1: return MarkPawnMovesNegative(board, past, square);
-    case -2: return MarkKnightMovesNegative(board, square);
-    case -3: return MarkBishopMovesNegative(board, square);
-    case -4: return MarkRookMovesNegative(board, square);
-    case -5: return MarkQueenMovesNegative(board, square);
-    case -6: return MarkKingPlain(board, square, -1);
-    default: return 0;
-    }
-}
-
 // Lets every piece of the enemy side mark on work, scanning 11..88. With a watched cell it
 // stops as soon as that cell holds a mark: enemy marks never overwrite each other, so the
 // cell cannot be cleared again and the rest of the scan cannot change the answer.
@@ -68,7 +24,7 @@ static inline void MarkEnemies(int32_t* work, const int32_t* past, int32_t enemy
         for (SquareIndex s = row * 10 + 1; s <= row * 10 + 8; ++s) {
             const int32_t value = work[s];
             if (!IsSidePiece(value, enemySign)) continue;
-            if (MarkPlain(work, past, s, value) && watched >= 0 && work[watched] * enemySign >= 10)
+            if (MarkPiecePlainly(work, past, s, value) && watched >= 0 && work[watched] * enemySign >= 10)
                 return;
         }
 }
@@ -97,8 +53,8 @@ static inline bool WingIsUnattacked(const int32_t* work, const CastlingWing& win
 static int32_t FindCastling(const int32_t* board, const int32_t* past, const PositionFlags* flags,
                             int32_t sign, SquareIndex castleTo[2]) {
     if (!flags) return 0;
-    const CastlingWing& longWing = sign > 0 ? CASTLE_LONG_POSITIVE : CASTLE_LONG_NEGATIVE;
-    const CastlingWing& shortWing = sign > 0 ? CASTLE_SHORT_POSITIVE : CASTLE_SHORT_NEGATIVE;
+    const CastlingWing& longWing = CastlingWingsOf(sign)[WING_LONG];
+    const CastlingWing& shortWing = CastlingWingsOf(sign)[WING_SHORT];
     const int32_t inCheck = sign > 0 ? flags->PositiveInCheck : flags->NegativeInCheck;
     bool mayLong = WingMayCastle(board, longWing, sign,
                                  sign > 0 ? flags->NoCastleLongPositive : flags->NoCastleLongNegative,
@@ -166,7 +122,7 @@ uint8_t MarkPieceMoves(int32_t* board, const int32_t* past, SquareIndex square, 
                        const PositionFlags* flags, int32_t kingMode) {
     if (piece == PIECE_KING) return MarkKingMovesPositive(board, past, square, flags, kingMode);
     if (piece == -PIECE_KING) return MarkKingMovesNegative(board, past, square, flags, kingMode);
-    return MarkPlain(board, past, square, piece);
+    return MarkPiecePlainly(board, past, square, piece);
 }
 
 // Each enemy piece marks on a clean copy of Current; the first whose marks reach the
@@ -182,7 +138,7 @@ uint8_t IsKingAttacked(int32_t which, const BoardSet* set) {
             const int32_t value = work[s];
             if (!IsSidePiece(value, -sign)) continue;
             const int32_t* past = value > 0 ? set->PositivePast : set->NegativePast;
-            if (!MarkPlain(work, past, s, value)) continue;
+            if (!MarkPiecePlainly(work, past, s, value)) continue;
             if (work[k] >= 10 || work[k] <= -10) return 1;
             CopyPlayableCells(work, set->Current);
         }

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "platform/sound/sound.h"
+#include "rules/board_tables.h"
 #include "rules/rules.h"
 
 // ---- Move state, shared with the match's animation ---------------------------------
@@ -35,14 +36,14 @@ uint8_t MarkMovesFromSquare(SquareIndex square, const BoardSet* set, const Posit
     if (!IsPlayableSquare(square)) return 0;
     const PieceCode piece = MarkBoard[square];
     uint8_t result = 0;
-    if (piece >= 1 && piece <= 5) {
+    if (piece >= PIECE_PAWN && piece <= PIECE_QUEEN) {
         result = MarkPositivePiece(square, piece, set, flags, KING_MARK_SAFE);
     } else if (piece == PIECE_KING) {
         result = MarkPositivePiece(square, piece, set, flags, KING_MARK_SAFE);
         // A lone king is also given its plain steps, so it can always move.
         if (PositiveKingMode(set->Current) == KING_MARK_PLAIN)
             result |= MarkPositivePiece(square, piece, set, flags, KING_MARK_PLAIN);
-    } else if (piece <= -1 && piece >= -6) {
+    } else if (IsSidePiece(piece, -1)) {
         const int32_t* past = piece == -PIECE_KING ? set->PositivePast : set->NegativePast;
         result = MarkPieceMoves(MarkBoard, past, square, piece, flags, KING_MARK_SAFE);
     }
@@ -53,18 +54,27 @@ uint8_t MarkMovesFromSquare(SquareIndex square, const BoardSet* set, const Posit
     return result;
 }
 
-// The positive castling fields at the start of one of the player's moves.
-static void UpdatePositiveCastlingFields(const int32_t* current, PositionFlags* flags) {
-    if (current[11] != PIECE_ROOK) flags->NoCastleLongPositive = 1;
-    if (current[18] != PIECE_ROOK) flags->NoCastleShortPositive = 1;
-    if (current[MoveFrom] == PIECE_KING) {
-        flags->NoCastleLongPositive = 1;
-        flags->NoCastleShortPositive = 1;
+// The side's castling fields at the start of one of its moves from origin: a missing corner
+// rook, a moving king or a rook leaving its corner ends castling on that wing for good.
+static void UpdateCastlingFields(const int32_t* current, SquareIndex origin, int32_t sign,
+                                 PositionFlags* flags) {
+    const CastlingWing* wings = CastlingWingsOf(sign);
+    int32_t* noCastle[2] = {sign > 0 ? &flags->NoCastleLongPositive : &flags->NoCastleLongNegative,
+                            sign > 0 ? &flags->NoCastleShortPositive : &flags->NoCastleShortNegative};
+    for (int32_t w = WING_LONG; w <= WING_SHORT; ++w) {
+        const SquareIndex corner = wings[w].RookCorner;
+        if (current[corner] != sign * PIECE_ROOK) *noCastle[w] = 1;
+        if (current[origin] == sign * PIECE_KING) *noCastle[w] = 1;
+        if (current[origin] == sign * PIECE_ROOK && origin == corner) *noCastle[w] = 1;
     }
-    if (current[MoveFrom] == PIECE_ROOK) {
-        if (MoveFrom == 11) flags->NoCastleLongPositive = 1;
-        if (MoveFrom == 18) flags->NoCastleShortPositive = 1;
-    }
+}
+
+// The castling rook of the side's king landing on MoveTo, taken from its corner or put down.
+static void LiftCastlingRook(int32_t* current, int32_t sign) {
+    if (const CastlingWing* wing = CastlingWingTo(sign, MoveTo)) current[wing->RookCorner] = EMPTY;
+}
+static void DropCastlingRook(int32_t* current, int32_t sign) {
+    if (const CastlingWing* wing = CastlingWingTo(sign, MoveTo)) current[wing->RookTo] = sign * PIECE_ROOK;
 }
 
 // Lifts the player's piece for the move MoveFrom -> MoveTo (CapturedPiece already taken up),
@@ -81,14 +91,10 @@ static void LiftPlayerMove(int32_t* current) {
     }
     if (mark == MARK_CASTLE) {
         MoveKind = MOVE_CASTLE;
-        if (MoveTo == 17) current[18] = EMPTY;
-        if (MoveTo == 13) current[11] = EMPTY;
+        LiftCastlingRook(current, +1);
     }
     if (MoveAnimationOn == 0) {
-        if (MoveKind == MOVE_CASTLE) {
-            if (MoveTo == 17) current[16] = PIECE_ROOK;
-            if (MoveTo == 13) current[14] = PIECE_ROOK;
-        }
+        if (MoveKind == MOVE_CASTLE) DropCastlingRook(current, +1);
         MoveKind = MOVE_PLACE;
     }
     LoadMarkBoard(current);
@@ -97,7 +103,7 @@ static void LiftPlayerMove(int32_t* current) {
 uint8_t BeginPlayerMove(int32_t* current, SquareIndex target, PositionFlags* flags) {
     if (!IsPlayableSquare(target) || !IsPlayableSquare(MoveFrom)) return 0;
     if (MarkBoard[target] < 10) return 0;
-    UpdatePositiveCastlingFields(current, flags);
+    UpdateCastlingFields(current, MoveFrom, +1, flags);
     MoveTo = target;
     CapturedPiece = current[target];
     LiftPlayerMove(current);
@@ -108,7 +114,7 @@ uint8_t BeginPlayerMove(int32_t* current, SquareIndex target, PositionFlags* fla
 static uint8_t TryRandomPiece(SquareIndex square, const BoardSet* set, const PositionFlags* flags,
                               int32_t kingMode) {
     const PieceCode piece = MarkBoard[square];
-    if (piece < 1 || piece > 6) return 0;
+    if (!IsSidePiece(piece, +1)) return 0;
     return MarkPositivePiece(square, piece, set, flags, kingMode);
 }
 
@@ -146,31 +152,16 @@ bool MakeRandomPlayerMove(BoardSet* set, PositionFlags* flags) {
             }
     CapturedPiece = set->Current[MoveTo];
     CopyBoard(set->PositivePast, set->Current);
-    UpdatePositiveCastlingFields(set->Current, flags);
+    UpdateCastlingFields(set->Current, MoveFrom, +1, flags);
     LiftPlayerMove(set->Current);
     return true;
-}
-
-// The negative castling fields at the start of one of the computer's moves.
-static void UpdateNegativeCastlingFields(const int32_t* current, SquareIndex origin,
-                                         PositionFlags* flags) {
-    if (current[origin] == -PIECE_KING) {
-        flags->NoCastleLongNegative = 1;
-        flags->NoCastleShortNegative = 1;
-    }
-    if (current[81] != -PIECE_ROOK) flags->NoCastleLongNegative = 1;
-    if (current[88] != -PIECE_ROOK) flags->NoCastleShortNegative = 1;
-    if (current[origin] == -PIECE_ROOK) {
-        if (origin == 81) flags->NoCastleLongNegative = 1;
-        if (origin == 88) flags->NoCastleShortNegative = 1;
-    }
 }
 
 void BeginComputerMove(int32_t* current, const SquareIndex* movePair, PositionFlags* flags) {
     const SquareIndex destination = movePair[0], origin = movePair[1];
     // A pair that names no move on the board (the search found none) begins nothing.
     if (!IsPlayableSquare(destination) || !IsPlayableSquare(origin)) return;
-    UpdateNegativeCastlingFields(current, origin, flags);
+    UpdateCastlingFields(current, origin, -1, flags);
     MoveFrom = origin;
     MovingPiece = current[origin];
     MoveTo = destination;
@@ -181,35 +172,19 @@ void BeginComputerMove(int32_t* current, const SquareIndex* movePair, PositionFl
         current[MoveTo + 10] = EMPTY;
         CapturedPiece = PIECE_PAWN;
     }
-    if (MoveKind == MOVE_CASTLE) {
-        if (MoveTo == 87) current[88] = EMPTY;
-        if (MoveTo == 83) current[81] = EMPTY;
-    }
+    if (MoveKind == MOVE_CASTLE) LiftCastlingRook(current, -1);
     current[MoveTo] = EMPTY;
     current[MoveFrom] = EMPTY;
     if (MoveAnimationOn == 0) {
-        if (MoveKind == MOVE_CASTLE) {
-            if (MoveTo == 87) current[86] = -PIECE_ROOK;
-            if (MoveTo == 83) current[84] = -PIECE_ROOK;
-        }
+        if (MoveKind == MOVE_CASTLE) DropCastlingRook(current, -1);
         MoveKind = MOVE_PLACE;
     }
     LoadMarkBoard(current);
 }
 
-// Where a castling king lands, and where its rook goes.
-struct CastlingRookStep {
-    SquareIndex KingTo;
-    SquareIndex RookTo;
-    PieceCode Rook;
-};
-static const CastlingRookStep CASTLING_ROOK_STEPS[4] = {
-    {13, 14, PIECE_ROOK}, {17, 16, PIECE_ROOK}, {83, 84, -PIECE_ROOK}, {87, 86, -PIECE_ROOK},
-};
-
 void PlaceCastlingRook(int32_t* current) {
-    for (const CastlingRookStep& step : CASTLING_ROOK_STEPS)
-        if (MoveTo == step.KingTo) current[step.RookTo] = step.Rook;
+    DropCastlingRook(current, +1);
+    DropCastlingRook(current, -1);
 }
 
 void LandBegunMove(int32_t* current) {
@@ -224,7 +199,7 @@ int32_t ResolvePromotion(int32_t* current) {
     if (!IsPlayableSquare(MoveTo) || (row != 1 && row != 8)) return PROMOTION_NONE;
     if (current[80 + column] == PIECE_PAWN) return PROMOTION_CHOOSE;
     if (current[10 + column] == -PIECE_PAWN) {
-        current[10 + column] = -2 - (rand() % 4);
+        current[10 + column] = -(PIECE_KNIGHT + rand() % 4);  // knight to queen
         LoadMarkBoard(current);
     }
     return PROMOTION_NONE;

@@ -1,21 +1,7 @@
 // Move marking of pawns, knights, bishops, rooks and queens: each writes its piece's
 // destinations as marks into the Board it is given and nothing else.
+#include "rules/board_tables.h"
 #include "rules/rules.h"
-
-// Knight jumps as (row change, column change), in the order they are tried.
-static const int32_t KNIGHT_JUMPS[8][2] = {
-    {+1, -2}, {+2, -1}, {+1, +2}, {+2, +1}, {-1, -2}, {-2, -1}, {-1, +2}, {-2, +1},
-};
-
-// Ray steps as index offsets, in the order the rays are walked.
-static const int32_t BISHOP_RAYS[4] = {+9, +11, -11, -9};
-static const int32_t ROOK_RAYS[4] = {+10, -10, -1, +1};
-
-// Whether a cell holds something the side (sign +1 / -1) may capture: any negative value
-// for the positive side, any positive value but the border for the negative side.
-static inline bool IsEnemyValue(int32_t value, int32_t sign) {
-    return sign > 0 ? value < 0 : (value > 0 && value != OFF_BOARD);
-}
 
 // Walks the four rays from the square, marking empty cells and the first enemy cell.
 static inline uint8_t MarkRays(int32_t* board, SquareIndex square, const int32_t* rays,

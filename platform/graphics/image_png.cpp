@@ -1,12 +1,35 @@
 // PNG decoding and writing through libpng's simplified interface.
 #include <png.h>
 
+#include <cstring>
+
 #include "platform/graphics/image.h"
+
+constexpr size_t PNG_SIGNATURE_SIZE = 8;
+constexpr size_t PNG_CHUNK_HEADER_SIZE = 8;  // length and type
+constexpr size_t PNG_CHUNK_FRAME_SIZE = 12;  // the header and the CRC after the data
+
+// libpng allocates a text chunk's buffer by the length the chunk claims before reading it
+// (its chunk size limit only warns), so a short file could claim gigabytes; every chunk up
+// to IEND has to lie within the data.
+static bool ChunksLieWithinData(const uint8_t* data, size_t size) {
+    size_t at = PNG_SIGNATURE_SIZE;
+    while (size - at >= PNG_CHUNK_HEADER_SIZE) {
+        const uint8_t* chunk = data + at;
+        uint64_t length = uint64_t(chunk[0]) << 24 | uint32_t(chunk[1]) << 16 |
+                          uint32_t(chunk[2]) << 8 | chunk[3];
+        if (length + PNG_CHUNK_FRAME_SIZE > size - at) return false;
+        if (std::memcmp(chunk + 4, "IEND", 4) == 0) return true;
+        at += PNG_CHUNK_FRAME_SIZE + size_t(length);
+    }
+    return true;  // too short for a chunk header: libpng refuses it without allocating
+}
 
 bool DecodePng(const uint8_t* data, size_t size, Image* out) {
     png_image png = {};
     png.version = PNG_IMAGE_VERSION;
-    if (!data || !png_image_begin_read_from_memory(&png, data, size)) {
+    if (!data || size < PNG_SIGNATURE_SIZE || !ChunksLieWithinData(data, size) ||
+        !png_image_begin_read_from_memory(&png, data, size)) {
         png_image_free(&png);
         return false;
     }

@@ -1,4 +1,8 @@
 // "Config.ini": the ten logical buttons' keys or joystick masks, read by line position.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -42,9 +46,13 @@ static void SetDefaultButtonMap() {
         ButtonMap[entry] = ParseConfigValue(DEFAULT_CONFIG_LINES[FirstValueLine() - 1 + entry]);
 }
 
-static void ReportConfigProblem(const char* what, int error) {
+static void ReportConfigProblem(const char* what, const char* reason) {
     std::fprintf(stderr, "marrowgate: \"%s\" cannot be %s (%s); the default buttons stay in force\n",
-                 CONFIG_FILE_NAME, what, std::strerror(error));
+                 CONFIG_FILE_NAME, what, reason);
+}
+
+static void ReportConfigProblem(const char* what, int error) {
+    ReportConfigProblem(what, std::strerror(error));
 }
 
 // Creates the missing file with the 23 default lines; a file left half-written is removed.
@@ -66,16 +74,38 @@ static bool WriteDefaultConfig() {
     return false;
 }
 
+// Opens without blocking, so that a FIFO or a device of that name cannot hold up the
+// start-up; only a regular file is read. On failure errno is open's, EISDIR for a
+// directory, or 0 for any other kind of file.
+static std::FILE* OpenRegularFile() {
+    int fd = open(CONFIG_FILE_NAME, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return nullptr;
+    struct stat info = {};
+    if (fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
+        std::FILE* file = fdopen(fd, "rb");
+        if (file) return file;
+    }
+    int error = S_ISDIR(info.st_mode) ? EISDIR : S_ISREG(info.st_mode) ? errno : 0;
+    close(fd);
+    errno = error;
+    return nullptr;
+}
+
+static void ReportUnopenedConfig(int error) {
+    if (error != 0) ReportConfigProblem("read", error);
+    else ReportConfigProblem("read", "not a regular file");
+}
+
 static std::FILE* OpenConfig() {
-    std::FILE* file = std::fopen(CONFIG_FILE_NAME, "rb");
+    std::FILE* file = OpenRegularFile();
     if (file) return file;
     if (errno != ENOENT) {
-        ReportConfigProblem("read", errno);
+        ReportUnopenedConfig(errno);
         return nullptr;
     }
     if (!WriteDefaultConfig()) return nullptr;
-    file = std::fopen(CONFIG_FILE_NAME, "rb");
-    if (!file) ReportConfigProblem("read", errno);
+    file = OpenRegularFile();
+    if (!file) ReportUnopenedConfig(errno);
     return file;
 }
 

@@ -22,6 +22,10 @@ static ALCdevice* SoundDevice = nullptr;
 static ALCcontext* SoundContext = nullptr;
 static bool SpatializeStereo = false;
 static SoundSlotEntry SoundSlots[SOUND_SLOT_COUNT] = {};
+// One-shots that were still sounding when their slot was loaded again play to their end
+// here, so the cancel sound of one scene is heard over the next scene's loading.
+constexpr int32_t FINISHING_SOUND_COUNT = 8;
+static SoundSlotEntry FinishingSounds[FINISHING_SOUND_COUNT] = {};
 
 // The PCM layouts the output plays.
 struct SoundFormatEntry {
@@ -54,11 +58,38 @@ static ALint SourceState(ALuint source) {
     return state;
 }
 
-static void ReleaseSlot(SoundSlot slot) {
-    SoundSlotEntry& entry = SoundSlots[slot];
+static void ReleaseEntry(SoundSlotEntry& entry) {
     if (entry.Source) alDeleteSources(1, &entry.Source);
     if (entry.Buffer) alDeleteBuffers(1, &entry.Buffer);
     entry = SoundSlotEntry{};
+}
+
+static void ReleaseSlot(SoundSlot slot) { ReleaseEntry(SoundSlots[slot]); }
+
+static void ReleaseFinishedSounds() {
+    for (SoundSlotEntry& entry : FinishingSounds)
+        if (entry.Source && SourceState(entry.Source) != AL_PLAYING) ReleaseEntry(entry);
+}
+
+static bool PlayingOnce(ALuint source) {
+    ALint looping = AL_FALSE;
+    alGetSourcei(source, AL_LOOPING, &looping);
+    return SourceState(source) == AL_PLAYING && looping == AL_FALSE;
+}
+
+// Empties the slot; a one-shot still playing is kept until it ends, unless all the places
+// for finishing sounds are taken.
+static void VacateSlot(SoundSlot slot) {
+    ReleaseFinishedSounds();
+    SoundSlotEntry& entry = SoundSlots[slot];
+    if (entry.Source && PlayingOnce(entry.Source))
+        for (SoundSlotEntry& finishing : FinishingSounds)
+            if (!finishing.Source) {
+                finishing = entry;
+                entry = SoundSlotEntry{};
+                return;
+            }
+    ReleaseSlot(slot);
 }
 
 static void CloseOutput() {
@@ -99,6 +130,7 @@ bool StartSound(SDL_Window*) {
 
 void StopSound() {
     for (SoundSlot slot = 0; slot < SOUND_SLOT_COUNT; ++slot) ReleaseSlot(slot);
+    for (SoundSlotEntry& entry : FinishingSounds) ReleaseEntry(entry);
     CloseOutput();
 }
 
@@ -171,7 +203,7 @@ static bool ReadSoundFile(const char* path, WaveFormat* format, std::vector<uint
 
 bool LoadSound(int32_t kind, const char* path, SoundSlot slot) {
     if (slot < 0 || slot >= SOUND_SLOT_COUNT) return false;
-    ReleaseSlot(slot);
+    VacateSlot(slot);
     if (!SoundContext) return false;
     WaveFormat format{};
     std::vector<uint8_t> data;

@@ -17,8 +17,8 @@
 #include <vector>
 
 #include "platform/graphics/graphics.h"
-#include "platform/message_box.h"
 #include "platform/sound/sound.h"
+#include "tests/support/message_recorder.h"
 
 namespace {
 
@@ -184,8 +184,6 @@ TEST_F(MeshFiles, CursorFloatsClearAboveEveryPiece) {
 
 // ---------------------------------------------------------------- through the game's renderer
 
-void IgnoreMessage(const char*, const char*, int) {}
-
 constexpr int VIEW_SIZE = 600;  // the single 3D view of the match
 constexpr float FIELD_OF_VIEW = 1.0821041f;
 
@@ -193,7 +191,7 @@ constexpr float FIELD_OF_VIEW = 1.0821041f;
 class MatchView : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        SetMessageBoxHandler(IgnoreMessage);
+        RecordMessages();
         SDL_Init(SDL_INIT_VIDEO);
         Window = SDL_CreateWindow("asset test", 0, 0, 800, 600, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
         Started = Window && StartGraphics(Window, 800, 600);
@@ -202,7 +200,7 @@ protected:
         if (Started) StopGraphics();
         if (Window) SDL_DestroyWindow(Window);
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        SetMessageBoxHandler(nullptr);
+        StopRecordingMessages();
     }
     void SetUp() override {
         ASSERT_TRUE(Started);
@@ -430,12 +428,12 @@ const SoundCase SOUND_CASES[] = {
 class SoundFiles : public ::testing::Test {
 protected:
     void SetUp() override {
-        SetMessageBoxHandler(IgnoreMessage);
+        RecordMessages();
         ASSERT_TRUE(StartSound(nullptr));
     }
     void TearDown() override {
         StopSound();
-        SetMessageBoxHandler(nullptr);
+        StopRecordingMessages();
     }
 };
 

@@ -4,35 +4,21 @@
 #include <algorithm>
 #include <chrono>
 
-#include "platform/message_box.h"
 #include "tests/graphics/render_fixture.h"
-
-namespace {
-
-struct ShownMessage {
-    std::string Caption, Text;
-};
-std::vector<ShownMessage> Shown;
-
-void RecordMessage(const char* caption, const char* text, int) {
-    Shown.push_back({caption ? caption : "", text ? text : ""});
-}
-
-}  // namespace
+#include "tests/support/message_recorder.h"
 
 TEST(GraphicsStart, FailuresShowTheirMessageAndReturnFalse) {
-    SetMessageBoxHandler(RecordMessage);
-    Shown.clear();
+    RecordMessages();
     EXPECT_FALSE(StartGraphics(nullptr, 800, 600));  // the video system is not running
     ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0);
     EXPECT_FALSE(StartGraphics(nullptr, 800, 600));  // no window
     SDL_Quit();
-    SetMessageBoxHandler(nullptr);
-    ASSERT_EQ(Shown.size(), 2u);
-    EXPECT_EQ(Shown[0].Caption, "Error");  // a box without caption gets the default one
-    EXPECT_EQ(Shown[0].Text, "DirectGraphics初期化失敗");
-    EXPECT_EQ(Shown[1].Caption, "Error");
-    EXPECT_EQ(Shown[1].Text, "Direct3Dデバイス生成失敗");
+    StopRecordingMessages();
+    ASSERT_EQ(RecordedMessages.size(), 2u);
+    EXPECT_EQ(RecordedMessages[0].Caption, "Error");  // a box without caption gets the default one
+    EXPECT_EQ(RecordedMessages[0].Text, "DirectGraphics初期化失敗");
+    EXPECT_EQ(RecordedMessages[1].Caption, "Error");
+    EXPECT_EQ(RecordedMessages[1].Text, "Direct3Dデバイス生成失敗");
     EXPECT_EQ(GetTexture(0), nullptr);
     EXPECT_FALSE(CreateSolidTexture(0, 1, 2, 3, 0));
 }

@@ -3,6 +3,8 @@
 
 #include <sys/resource.h>
 
+#include <zlib.h>
+
 #include <functional>
 
 #include "tests/graphics/test_pictures.h"
@@ -171,4 +173,62 @@ TEST(PictureDecoders, JpegClaimingAnOversizedPictureIsRefusedBeforeItsBuffersAre
     EXPECT_EQ(out.Width, 1);
     // Decoding that far would take hundreds of megabytes for the coefficients alone.
     EXPECT_LT(PeakResidentKilobytes() - before, 64L * 1024);
+}
+
+namespace {
+
+std::vector<uint8_t> PngChunk(const char type[4], const std::vector<uint8_t>& data,
+                              uint32_t declaredLength) {
+    std::vector<uint8_t> chunk;
+    for (int shift = 24; shift >= 0; shift -= 8) chunk.push_back(uint8_t(declaredLength >> shift));
+    chunk.insert(chunk.end(), type, type + 4);
+    chunk.insert(chunk.end(), data.begin(), data.end());
+    uint32_t crc = uint32_t(crc32(crc32(0, reinterpret_cast<const Bytef*>(type), 4), data.data(),
+                                  uInt(data.size())));
+    for (int shift = 24; shift >= 0; shift -= 8) chunk.push_back(uint8_t(crc >> shift));
+    return chunk;
+}
+
+// The picture's chunks with one more chunk put in just after IHDR.
+std::vector<uint8_t> WithChunkAfterHeader(const std::vector<uint8_t>& png,
+                                          const std::vector<uint8_t>& chunk) {
+    const size_t afterHeader = 8 + 12 + 13;
+    // Sized once and copied into: growing by insert trips a false array-bounds warning of g++ 12.
+    std::vector<uint8_t> bytes(png.size() + chunk.size());
+    std::copy(png.begin(), png.begin() + afterHeader, bytes.begin());
+    std::copy(chunk.begin(), chunk.end(), bytes.begin() + afterHeader);
+    std::copy(png.begin() + afterHeader, png.end(), bytes.begin() + afterHeader + chunk.size());
+    return bytes;
+}
+
+}  // namespace
+
+TEST(PictureDecoders, PngTextChunkClaimingGigabytesIsRefusedInLittleMemory) {
+    Image picture = SamplePicture();
+    std::string path = TempPath("text.png");
+    ASSERT_TRUE(WriteImagePng(path.c_str(), picture));
+    std::vector<uint8_t> png = ReadBytes(path);
+    for (const char* type : {"tEXt", "zTXt", "iTXt"}) {
+        // Signature, IHDR, then a text chunk's header claiming 2 GiB and nothing after it.
+        std::vector<uint8_t> header = PngChunk(type, {}, 0x7FFFFFFF);
+        std::vector<uint8_t> bytes(png.begin(), png.begin() + 8 + 12 + 13);
+        bytes.insert(bytes.end(), header.begin(), header.begin() + 8);
+        ASSERT_EQ(bytes.size(), 41u);
+        long before = PeakResidentKilobytes();
+        Image out = MakeImage(1, 1, kGrey);
+        EXPECT_FALSE(DecodeImage(bytes.data(), bytes.size(), &out)) << type;
+        EXPECT_EQ(out.Width, 1) << type;
+        EXPECT_LT(PeakResidentKilobytes() - before, 64L * 1024) << type;
+
+        // The same claim with the rest of the picture after it.
+        std::vector<uint8_t> claimed = WithChunkAfterHeader(png, PngChunk(type, {'k', 0}, 0x7FFFFFFF));
+        EXPECT_FALSE(DecodeImage(claimed.data(), claimed.size(), &out)) << type;
+        EXPECT_LT(PeakResidentKilobytes() - before, 64L * 1024) << type;
+    }
+    // A text chunk that lies within the file is read past as before.
+    std::vector<uint8_t> comment = {'C', 'o', 'm', 'm', 'e', 'n', 't', 0, 'h', 'i'};
+    std::vector<uint8_t> commented = WithChunkAfterHeader(png, PngChunk("tEXt", comment, 10));
+    Image decoded;
+    ASSERT_TRUE(DecodeImage(commented.data(), commented.size(), &decoded));
+    ExpectSamePixels(picture, decoded);
 }

@@ -2,7 +2,6 @@
 
 #include <jpeglib.h>
 #include <png.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -25,22 +24,6 @@ void SetTexel(Image* image, int32_t x, int32_t y, Rgba color) {
 Rgba TexelAt(const Image& image, int32_t x, int32_t y) {
     const uint8_t* p = image.Pixels.data() + (size_t(y) * image.Width + x) * 4;
     return {p[0], p[1], p[2], p[3]};
-}
-
-std::string TempPath(const std::string& name) {
-    static std::string folder;
-    if (folder.empty()) {
-        char pattern[] = "/tmp/graphics-test-XXXXXX";
-        folder = mkdtemp(pattern) ? pattern : "/tmp";
-    }
-    return folder + "/" + name;
-}
-
-bool WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes) {
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (!file) return false;
-    bool ok = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-    return std::fclose(file) == 0 && ok;
 }
 
 std::vector<uint8_t> ReadBytes(const std::string& path) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/graphics/image.h"
+#include "tests/support/temp_folder.h"
 
 struct Rgba {
     uint8_t R, G, B, A;
@@ -15,9 +16,6 @@ Image MakeImage(int32_t width, int32_t height, Rgba fill);
 void SetTexel(Image* image, int32_t x, int32_t y, Rgba color);
 Rgba TexelAt(const Image& image, int32_t x, int32_t y);
 
-// A fresh file path in the test's temporary folder.
-std::string TempPath(const std::string& name);
-bool WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes);
 std::vector<uint8_t> ReadBytes(const std::string& path);
 
 // An uncompressed bottom-up BMP of 24 or 32 bits from an image.

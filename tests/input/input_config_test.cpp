@@ -1,5 +1,6 @@
 // "Config.ini": the default file, reading by line position, and files that cannot be used.
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <SDL.h>
@@ -132,6 +133,19 @@ TEST_F(InputConfig, FileThatCannotBeReadKeepsTheDefaults) {
     std::filesystem::create_directory("Config.ini");
     ExpectDefaultsWithOneLine(Load);
     EXPECT_TRUE(std::filesystem::is_directory("Config.ini"));
+}
+
+// Neither may hold up the start-up: a FIFO without a writer would block a plain open,
+// and a device would be read as endless text.
+TEST_F(InputConfig, ANameThatIsNoRegularFileKeepsTheDefaults) {
+    alarm(20);  // a blocked open ends the test program instead of hanging the suite
+    ASSERT_EQ(mkfifo("Config.ini", 0600), 0);
+    ExpectDefaultsWithOneLine(Load);
+    EXPECT_EQ(std::filesystem::status("Config.ini").type(), std::filesystem::file_type::fifo);
+    ASSERT_TRUE(std::filesystem::remove("Config.ini"));
+    std::filesystem::create_symlink("/dev/zero", "Config.ini");
+    ExpectDefaultsWithOneLine(Load);
+    alarm(0);
 }
 
 TEST_F(InputConfig, FileThatCannotBeCreatedKeepsTheDefaults) {

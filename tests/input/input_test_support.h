@@ -13,14 +13,14 @@
 #include "platform/input/input.h"
 #include "platform/input/device.h"
 #include "platform/timer.h"
+#include "tests/support/temp_folder.h"
 
 // Each test runs in a fresh working directory, where "Config.ini" is looked for.
 class TempDirectoryTest : public testing::Test {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/input-test-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        Directory = pattern;
+        Directory = MakeTempFolder("marrowgate-input-test");
+        ASSERT_FALSE(Directory.empty());
         Previous = std::filesystem::current_path();
         std::filesystem::current_path(Directory);
     }

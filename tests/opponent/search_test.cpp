@@ -1,4 +1,4 @@
-// The search against its literal form, and the cases that fix its rules.
+// The search against the search on whole copies, and the cases that fix its rules.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -6,39 +6,30 @@
 
 #include "opponent/opponent.h"
 #include "opponent/search_internal.h"
-#include "tests/opponent/reference_search.h"
+#include "tests/opponent/whole_copy_search.h"
 #include "tests/opponent/test_positions.h"
 
 namespace {
 
-struct SearchAnswer {
-    SquareIndex Pair[2];
-    int32_t Kind;
-    int32_t Outcome;
-    bool Moved;
+struct SearchAnswer : CopySearch {
     int32_t NextRandom;  // the first rand() after the search: the draws it made must match
 };
 
 SearchAnswer Search(const BoardSet& set, const PositionFlags& flags, int32_t level,
                     unsigned seed) {
-    SetSearchLevel(level);
-    std::srand(seed);
-    BoardSet copy = set;
-    PositionFlags f = flags;
     SearchAnswer answer;
     testing::internal::CaptureStderr();
-    answer.Moved = ChooseComputerMove(answer.Pair, &copy, &f, &answer.Outcome);
+    static_cast<CopySearch&>(answer) = SearchOnCopies(&set, &flags, level, seed);
     testing::internal::GetCapturedStderr();
     answer.NextRandom = std::rand();
-    answer.Kind = f.PositiveInCheck;
     return answer;
 }
 
-void ExpectSameAsReference(const BoardSet& set, const PositionFlags& flags, int32_t level,
+void ExpectSameAsWholeCopySearch(const BoardSet& set, const PositionFlags& flags, int32_t level,
                            const std::string& what) {
     const SearchAnswer answer = Search(set, flags, level, 77);
     std::srand(77);
-    const ReferenceResult expected = ReferenceChoose(&set, &flags, level);
+    const WholeCopyChoice expected = ChooseOnWholeCopies(&set, &flags, level);
     const int32_t expectedNext = std::rand();
     ASSERT_EQ(GetRootMoveCount(), int32_t(expected.Roots.size())) << what;
     for (int32_t i = 0; i < GetRootMoveCount(); ++i) {
@@ -53,24 +44,24 @@ void ExpectSameAsReference(const BoardSet& set, const PositionFlags& flags, int3
     ASSERT_EQ(answer.NextRandom, expectedNext) << what;
 }
 
-TEST(SearchMatchesLiteralForm, PlayedPositions) {
+TEST(SearchMatchesWholeCopySearch, PlayedPositions) {
     for (uint32_t seed = 1; seed <= 40; ++seed) {
         uint32_t state = seed * 104729u;
         BoardSet set;
         PositionFlags flags;
         PlayedPosition(&set, &flags, &state, 1 + 2 * (seed % 30));
-        ExpectSameAsReference(set, flags, 1 + seed % 2, "played " + std::to_string(seed));
+        ExpectSameAsWholeCopySearch(set, flags, 1 + seed % 2, "played " + std::to_string(seed));
         if (HasFatalFailure()) return;
     }
 }
 
-TEST(SearchMatchesLiteralForm, ScatteredPositions) {
+TEST(SearchMatchesWholeCopySearch, ScatteredPositions) {
     for (uint32_t seed = 1; seed <= 40; ++seed) {
         uint32_t state = seed * 15485863u;
         BoardSet set;
         PositionFlags flags;
         RandomPosition(&set, &flags, &state, 15 + seed % 25);
-        ExpectSameAsReference(set, flags, 1, "scattered " + std::to_string(seed));
+        ExpectSameAsWholeCopySearch(set, flags, 1, "scattered " + std::to_string(seed));
         if (HasFatalFailure()) return;
     }
 }
@@ -85,7 +76,7 @@ int32_t Evaluate(const BoardSet& set, int32_t view, int32_t depth) {
     const PositionFlags flags{0, 0, 0, 0, 0, 0};
     SearchDepth = depth;
     const int32_t quick = EvaluatePosition(view, &set, &flags);
-    EXPECT_EQ(quick, ReferenceEvaluate(view, &set, &flags, depth));
+    EXPECT_EQ(quick, EvaluateOnWholeCopy(view, &set, &flags, depth));
     return quick;
 }
 
@@ -218,7 +209,7 @@ TEST(Search, OutcomeIsZeroUpToTenMillionEitherWayInclusive) {
     const std::pair<int32_t, int32_t> cases[] = {
         {-10000001, 1}, {-10000000, 0}, {0, 0}, {10000000, 0}, {10000001, 2},
     };
-    for (const auto& [score, outcome] : cases) EXPECT_EQ(SearchOutcome(score), outcome) << score;
+    for (const auto& [score, outcome] : cases) EXPECT_EQ(OutcomeOfScore(score), outcome) << score;
 }
 
 TEST(Search, NoMarkedMoveReportsNoMove) {
@@ -268,15 +259,15 @@ TEST(Search, MoreThanOneHundredTwentyNineRootMoves) {
     const PositionFlags flags{0, 0, 0, 0, 0, 0};
     Search(set, flags, 1, 9);
     EXPECT_GT(GetRootMoveCount(), 129);
-    ExpectSameAsReference(set, flags, 1, "queens");
+    ExpectSameAsWholeCopySearch(set, flags, 1, "queens");
 }
 
-TEST(Search, AKingSteppingOntoItsSidesSecondKingIsScoredAsTheLiteralForm) {
+TEST(Search, AKingSteppingOntoItsSidesSecondKingIsScoredAsOnWholeCopies) {
     // The probe accepts two kings of a side. A safe king may then "step" onto the other one
     // (the cell keeps the king's code), and the trial position holds one king fewer.
     BoardSet set;
     MakePosition(&set, {{73, 6}, {84, 6}, {48, 1}, {85, -6}, {65, -4}, {88, -4}});
-    ExpectSameAsReference(set, PositionFlags{0, 0, 0, 0, 0, 0}, 1, "player's kings");
+    ExpectSameAsWholeCopySearch(set, PositionFlags{0, 0, 0, 0, 0, 0}, 1, "player's kings");
 }
 
 // ---- The line ----------------------------------------------------------------------------

@@ -5,11 +5,10 @@
 #include <cstdlib>
 #include <vector>
 
+#include "rules/board_tables.h"
 #include "tests/rules/board_fixture.h"
 
 namespace {
-
-const int32_t KING_STEPS[8] = {+9, +10, +11, +1, -9, -10, -11, -1};
 
 // ---- Reference king operations: every copy whole, every scan complete ------------------
 
@@ -29,7 +28,7 @@ void ReferenceEnemiesMark(int32_t* work, const int32_t* past, int32_t enemySign)
     for (SquareIndex s = 11; s <= 88; ++s) {
         if (!IsPlayableSquare(s)) continue;
         const int32_t v = work[s];
-        if (!(enemySign > 0 ? (v >= 1 && v <= 6) : (v <= -1 && v >= -6))) continue;
+        if (!IsSidePiece(v, enemySign)) continue;
         if (v == 6 || v == -6) ReferencePlainKing(work, s, enemySign);
         else MarkPieceMoves(work, past, s, v, nullptr, KING_MARK_PLAIN);
     }
@@ -56,18 +55,16 @@ uint8_t ReferenceSafeKing(int32_t* board, const int32_t* past, SquareIndex squar
     CopyBoard(work, saved);
     ReferenceEnemiesMark(work, past, -sign);
     const int32_t inCheck = sign > 0 ? flags.PositiveInCheck : flags.NegativeInCheck;
-    const int32_t base = sign > 0 ? 10 : 80;
-    const int32_t noLong = sign > 0 ? flags.NoCastleLongPositive : flags.NoCastleLongNegative;
-    const int32_t noShort = sign > 0 ? flags.NoCastleShortPositive : flags.NoCastleShortNegative;
-    if (noLong == 0 && inCheck == 0 && saved[base + 1] == sign * 4 && work[base + 2] == 0 &&
-        work[base + 3] == 0 && work[base + 4] == 0) {
-        board[base + 3] = sign * 160;
-        result = 1;
-    }
-    if (noShort == 0 && inCheck == 0 && saved[base + 8] == sign * 4 && work[base + 6] == 0 &&
-        work[base + 7] == 0) {
-        board[base + 7] = sign * 160;
-        result = 1;
+    const int32_t noCastle[2] = {sign > 0 ? flags.NoCastleLongPositive : flags.NoCastleLongNegative,
+                                 sign > 0 ? flags.NoCastleShortPositive : flags.NoCastleShortNegative};
+    for (int32_t w = WING_LONG; w <= WING_SHORT; ++w) {
+        const CastlingWing& wing = CastlingWingsOf(sign)[w];
+        bool free = true;
+        for (int32_t i = 0; i < wing.FreeCount; ++i) free = free && work[wing.MustBeFree[i]] == 0;
+        if (noCastle[w] == 0 && inCheck == 0 && saved[wing.RookCorner] == sign * 4 && free) {
+            board[wing.Destination] = sign * 160;
+            result = 1;
+        }
     }
     return result;
 }
@@ -81,7 +78,7 @@ uint8_t ReferenceKingAttacked(int32_t which, const BoardSet& set) {
     for (SquareIndex s = 11; s <= 88; ++s) {
         if (!IsPlayableSquare(s)) continue;
         const int32_t v = work[s];
-        if (!(sign > 0 ? (v <= -1 && v >= -6) : (v >= 1 && v <= 6))) continue;
+        if (!IsSidePiece(v, -sign)) continue;
         const int32_t* past = v > 0 ? set.PositivePast : set.NegativePast;
         const uint8_t marked = (v == 6 || v == -6) ? ReferencePlainKing(work, s, -sign)
                                                    : MarkPieceMoves(work, past, s, v, nullptr, 0);

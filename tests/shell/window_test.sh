@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
 # Starts the real game on the X display, ends it the way a player does, and checks the exit code.
-# Usage: window_test.sh GAME XCLOSE escape|close
+# Usage: window_test.sh GAME XCLOSE escape|close DATA
+# The game runs in a folder with the Data tree: without its sounds the title would stop at a
+# message box for each one.
 set -u
-game=$1 xclose=$2 how=$3
+game=$1 xclose=$2 how=$3 data=$4
 work=$(mktemp -d)
 trap 'kill "$pid" 2>/dev/null; rm -rf "$work"' EXIT
 cd "$work"
+ln -s "$data" Data
 "$game" 2>"$work/stderr" &
 pid=$!
 

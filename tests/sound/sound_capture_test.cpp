@@ -18,7 +18,7 @@ public:
         CapturePath = TempPath("capture.wav");
         std::string config = "[general]\ndrivers=wave\nchannels=stereo\nfrequency=44100\n"
                              "sample-type=float32\nhrtf=false\n[wave]\nfile=" + CapturePath + "\n";
-        ASSERT_TRUE(WriteFixture(ConfigPath, Bytes(config.begin(), config.end())));
+        ASSERT_TRUE(WriteBytes(ConfigPath, Bytes(config.begin(), config.end())));
         setenv("ALSOFT_CONF", ConfigPath.c_str(), 1);
         unsetenv("ALSOFT_DRIVERS");
     }
@@ -98,6 +98,17 @@ TEST_F(SoundCapture, RewoundSoundRestarts) {
     EXPECT_GT(bursts[1].Start - bursts[0].Start, 0.45);
     EXPECT_NEAR(bursts[0].Length(), 0.1, 0.02);
     EXPECT_NEAR(bursts[1].Length(), 0.1, 0.02);
+}
+
+TEST_F(SoundCapture, AOneShotIsHeardToItsEndAfterItsSlotIsLoadedAgain) {
+    Load(SOUND_PLAIN, 1, ToneFile(0.3, 0.3));
+    PlayMenuSound(1);
+    SleepMs(50);
+    Load(SOUND_PLAIN, 1, ToneFile(0.3, 0.3));
+    SleepMs(500);
+    std::vector<Burst> bursts = Recorded();
+    ASSERT_EQ(bursts.size(), 1u);
+    EXPECT_NEAR(bursts[0].Length(), 0.3, 0.03) << "the sound was cut off by the load";
 }
 
 TEST_F(SoundCapture, StoppedSoundGoesOnFromWhereItStopped) {

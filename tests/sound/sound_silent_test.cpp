@@ -10,8 +10,7 @@
 namespace {
 
 TEST(SilentSound, StartsSaysSoOnceAndKeepsEverySlotEmpty) {
-    RecordedMessages.clear();
-    SetMessageBoxHandler(RecordMessage);
+    RecordMessages();
     std::string tone = SoundFixture("silent.wav", ToneFile(0.1, 0.1));
 
     ::testing::internal::CaptureStderr();
@@ -35,7 +34,7 @@ TEST(SilentSound, StartsSaysSoOnceAndKeepsEverySlotEmpty) {
     // Nothing is loaded, so no file is looked at and no box holds the game up.
     EXPECT_TRUE(RecordedMessages.empty());
     StopSound();
-    SetMessageBoxHandler(nullptr);
+    StopRecordingMessages();
     std::remove(tone.c_str());
 }
 

@@ -2,6 +2,7 @@
 #include <AL/al.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 
 #include "platform/sound/sound.h"
@@ -14,13 +15,12 @@ const char* const OPEN_FAILED = "Waveファイルオープン失敗";
 class SoundSlots : public ::testing::Test {
 protected:
     void SetUp() override {
-        RecordedMessages.clear();
-        SetMessageBoxHandler(RecordMessage);
+        RecordMessages();
         ASSERT_TRUE(StartSound(nullptr));
     }
     void TearDown() override {
         StopSound();
-        SetMessageBoxHandler(nullptr);
+        StopRecordingMessages();
         for (const std::string& path : Paths) std::remove(path.c_str());
     }
     std::string Fixture(const std::string& name, const Bytes& bytes) {
@@ -126,6 +126,46 @@ TEST_F(SoundSlots, ASlotOwnsWhatItHolds) {
     ASSERT_TRUE(StartSound(nullptr));  // and it starts again cleanly
     EXPECT_TRUE(LoadSound(SOUND_PLAIN, title.c_str(), 0));
     EXPECT_EQ(LiveBuffers(), 1);
+}
+
+// The title loads the cancel sound's slot again on the turn after the cancel sound starts.
+TEST_F(SoundSlots, AOneShotPlayingWhenItsSlotIsLoadedAgainPlaysToItsEnd) {
+    std::string cancel = Fixture("cancel.wav", ToneFile(0.3, 0.3));
+    std::string other = Fixture("other.wav", ToneFile(0.2, 0.2));
+    ASSERT_TRUE(LoadSound(SOUND_PLAIN, cancel.c_str(), 1));
+    PlayMenuSound(1);
+    ASSERT_TRUE(LoadSound(SOUND_PLAIN, other.c_str(), 1));
+    EXPECT_EQ(BufferBytes(1), 8820 * 2) << "the slot holds the new sound at once";
+    EXPECT_FALSE(SoundIsPlaying(1)) << "the new sound waits for its own play";
+    EXPECT_EQ(LiveBuffers(), 2) << "the playing sound was released";
+
+    // Once it has ended, the next load releases it.
+    SleepMs(400);
+    ASSERT_TRUE(LoadSound(SOUND_PLAIN, other.c_str(), 4));
+    EXPECT_EQ(LiveBuffers(), 2);
+
+    // A stopped or looping sound is not heard on, so it goes at once.
+    PlayMenuSound(1);
+    SoundStop(1);
+    ASSERT_TRUE(LoadSound(SOUND_PLAIN, cancel.c_str(), 1));
+    EXPECT_EQ(LiveBuffers(), 2);
+    SoundPlay(1, SOUND_PLAY_LOOPING);
+    ASSERT_TRUE(LoadSound(SOUND_PLAIN, cancel.c_str(), 1));
+    EXPECT_EQ(LiveBuffers(), 2);
+}
+
+// Sounds left to finish are bounded: past that, a playing one-shot is cut off as before.
+TEST_F(SoundSlots, OnlyAFewOneShotsAreLeftToFinish) {
+    std::string longSound = Fixture("long.wav", ToneFile(2.0, 2.0));
+    ASSERT_TRUE(LoadSound(SOUND_PLAIN, longSound.c_str(), 0));
+    for (int reload = 1; reload <= 12; ++reload) {
+        PlayMenuSound(0);
+        ASSERT_TRUE(LoadSound(SOUND_PLAIN, longSound.c_str(), 0));
+        EXPECT_EQ(LiveBuffers(), 1 + std::min(reload, 8)) << "after reload " << reload;
+    }
+    StopSound();
+    ASSERT_TRUE(StartSound(nullptr));
+    EXPECT_EQ(LiveBuffers(), 0) << "stopping the service released the finishing sounds";
 }
 
 TEST_F(SoundSlots, EmptyAndUnknownSlotsDoNothing) {

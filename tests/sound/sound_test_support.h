@@ -5,25 +5,13 @@
 #include <thread>
 #include <vector>
 
-#include "platform/message_box.h"
 #include "tests/sound/wave_fixture.h"
-
-struct RecordedMessage {
-    std::string Caption;
-    std::string Text;
-    int Icon;
-};
-
-inline std::vector<RecordedMessage> RecordedMessages;
-
-inline void RecordMessage(const char* caption, const char* text, int icon) {
-    RecordedMessages.push_back({caption, text, icon});
-}
+#include "tests/support/message_recorder.h"
 
 // Writes the bytes to a file of this process and gives its path.
 inline std::string SoundFixture(const std::string& name, const Bytes& bytes) {
     std::string path = TempPath(name);
-    if (!WriteFixture(path, bytes)) return "";
+    if (!WriteBytes(path, bytes)) return "";
     return path;
 }
 

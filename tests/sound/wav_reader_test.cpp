@@ -126,7 +126,7 @@ TEST(WaveReader, EveryTruncationFailsCleanly) {
 TEST(WaveReader, ReadsFilesAndRefusesMissingOnes) {
     std::string path = TempPath("reader.wav");
     Bytes file = RiffFile({PcmFormat(), DataChunk(SAMPLES)});
-    ASSERT_TRUE(WriteFixture(path, file));
+    ASSERT_TRUE(WriteBytes(path, file));
     Bytes read;
     EXPECT_TRUE(ReadWaveFileBytes(path.c_str(), &read));
     EXPECT_EQ(read, file);

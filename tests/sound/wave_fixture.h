@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include <unistd.h>
+#include "tests/support/temp_folder.h"
 
 using Bytes = std::vector<uint8_t>;
 
@@ -91,16 +91,3 @@ inline Bytes ToneFile(double seconds, double toneSeconds) {
                      }))});
 }
 
-inline bool WriteFixture(const std::string& path, const Bytes& bytes) {
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (!file) return false;
-    bool ok = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-    return std::fclose(file) == 0 && ok;
-}
-
-// A file name of this process under the temporary folder.
-inline std::string TempPath(const std::string& name) {
-    const char* dir = std::getenv("TMPDIR");
-    return std::string(dir && *dir ? dir : "/tmp") + "/marrowgate-sound-" +
-           std::to_string(long(getpid())) + "-" + name;
-}

@@ -9,16 +9,15 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/temp_folder.h"
+
 using ProbeLines = std::vector<std::string>;
 
-// Writes text to a temporary file of its own (tests run in parallel processes); "" on failure.
+// Writes text to a temporary file of its own; "" on failure.
 inline std::string WriteProbeTempFile(const std::string& text) {
-    std::string path = ::testing::TempDir() + "marrowgate_probe_XXXXXX";
-    const int fd = mkstemp(&path[0]);
-    if (fd < 0) return "";
-    FILE* f = fdopen(fd, "w");
-    std::fputs(text.c_str(), f);
-    std::fclose(f);
+    static int scripts = 0;
+    const std::string path = TempPath("probe-script-" + std::to_string(++scripts));
+    if (path.empty() || !WriteBytes(path, std::vector<uint8_t>(text.begin(), text.end()))) return "";
     return path;
 }
 

@@ -91,7 +91,7 @@ std::string FinishProbeMove(int32_t side, int32_t promotion) {
         // The match clears both check fields before the finish sets the one the move gives.
         Probe.Flags.NegativeInCheck = 0;
         Probe.Flags.PositiveInCheck = 0;
-        FinishMove(&side, 1, &Probe.Set, &Probe.Flags);
+        FinishMove(&side, SIDE_FIRST, &Probe.Set, &Probe.Flags);  // the player moves first
     }
     return "move " + std::to_string(kind) + ' ' + std::to_string(captured) + ' ' +
            std::to_string(promotion) + ' ' + std::to_string(over ? 1 : 0);
@@ -102,7 +102,7 @@ std::string ProbeMove(const ProbeArgs& args) {
     int32_t choice = PIECE_QUEEN;
     if (args.size() < 2 || args.size() > 3 || !ParseProbeSquare(args[0], &from) ||
         !ParseProbeSquare(args[1], &to) ||
-        (args.size() == 3 && (!ParseProbeInt(args[2], &choice) || choice < 2 || choice > 5)))
+        (args.size() == 3 && (!ParseProbeInt(args[2], &choice) || choice < PIECE_KNIGHT || choice > PIECE_QUEEN)))
         return ProbeError("move needs two squares and an optional promotion piece 2..5");
     ResetMarkBoard();
     if (Probe.Set.Current[from] <= 0 || !MarkMovesFromSquare(from, &Probe.Set, &Probe.Flags) ||
@@ -114,9 +114,9 @@ std::string ProbeMove(const ProbeArgs& args) {
     CopyBoard(Probe.Set.PositivePast, Probe.Set.Current);
     LandBegunMove(Probe.Set.Current);
     const int32_t promotion = ResolvePromotion(Probe.Set.Current);
-    if (promotion == 2) {
+    if (promotion == PROMOTION_CHOOSE) {
         Probe.Set.Current[MoveTo] = choice;
         LoadMarkBoard(Probe.Set.Current);
     }
-    return FinishProbeMove(1, promotion);
+    return FinishProbeMove(SIDE_FIRST, promotion);
 }

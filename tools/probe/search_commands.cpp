@@ -27,16 +27,15 @@ struct SearchRun {
 
 static SearchRun RunSearch(const BoardSet& set, const PositionFlags& flags, int32_t level,
                            unsigned seed) {
-    SetSearchLevel(level);
-    std::srand(seed);
-    BoardSet copy = set;
-    PositionFlags copyFlags = flags;
-    SearchRun run;
     const auto start = std::chrono::steady_clock::now();
-    ChooseComputerMove(run.Pair, &copy, &copyFlags, &run.Outcome);
+    const CopySearch search = SearchOnCopies(&set, &flags, level, seed);
     const auto stop = std::chrono::steady_clock::now();
+    SearchRun run;
+    run.Pair[0] = search.Pair[0];
+    run.Pair[1] = search.Pair[1];
+    run.Kind = search.Kind;
+    run.Outcome = search.Outcome;
     run.Microseconds = std::chrono::duration_cast<std::chrono::microseconds>(stop - start).count();
-    run.Kind = copyFlags.PositiveInCheck;
     const int32_t best = GetBestRootIndex();
     run.Score = best < 0 ? 0 : GetRootMoves()[best].Score;
     return run;
@@ -95,7 +94,7 @@ std::string ProbeComputerMove(const ProbeArgs& args) {
     CopyBoard(Probe.Set.NegativePast, current);
     LandBegunMove(current);
     const int32_t promotion = ResolvePromotion(current);
-    return FinishProbeMove(2, promotion);
+    return FinishProbeMove(SIDE_SECOND, promotion);
 }
 
 // The benchmark positions next to this source file, or in tools/probe of the working folder.

@@ -2,13 +2,15 @@
 // pictures and meshes through the game's own graphics layer at the rectangles the scenes
 // use, and writes one PNG per screen (title, both settings pages, the match in one and in
 // four views, the promotion choice, the tutorial). BOARD picks board BOARD and BOARD + 1,
-// PLAYER and COMPUTER the piece textures. It looks at the assets before the scenes exist.
+// PLAYER and COMPUTER the piece textures. The front-end screens are drawn by the scenes' own
+// drawing functions.
 #include <SDL.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
+#include "frontend/frontend.h"
 #include "platform/graphics/graphics.h"
 
 static std::string DataDir;
@@ -39,18 +41,6 @@ static void Quad(TextureSlot slot, float x0, float y0, float x1, float y1, float
     DrawScreenQuad({x0, y0, x1, y1}, {u0, v0, u1, v1});
 }
 
-// HH:MM:SS from the digit atlas in slot 1, eight cells from left.
-static void ClockDigits(int32_t seconds, float left, float top, float cell, float bottom) {
-    const int32_t steps[6] = {36000, 3600, 600, 60, 10, 1};
-    const int cells[6] = {0, 1, 3, 4, 6, 7};
-    for (int k = 0; k < 6; ++k) {
-        int32_t d = seconds / steps[k];
-        seconds -= d * steps[k];
-        Quad(1, left + cells[k] * cell, top, left + (cells[k] + 1) * cell, bottom, d * 0.1f, 0, d * 0.1f + 0.1f, 0.5f);
-    }
-    for (int k : {2, 5}) Quad(1, left + k * cell, top, left + (k + 1) * cell, bottom, 0, 0.5f, 0.1f, 1);
-}
-
 // The 2D state of the title and the settings: no depth, point sampling, alpha blending.
 static void BeginFlat() {
     DeviceClear(CLEAR_TARGET | CLEAR_ZBUFFER, 0xFF000000, 1, 0);
@@ -79,12 +69,7 @@ static void TitleScreen() {
     Load("background1.jpg", 0, 0, 0, 3);
     Load("title_help.png", 1, 0, 0, 4);
     BeginFlat();
-    Quad(3, 0, 0, 800, 600);
-    Quad(2, 250, 100, 550, 180);
-    Quad(1, 265, 310, 295, 330);
-    Quad(4, 330, 530, 470, 550, 0, 0, 1, 0.25f);
-    DrawBitmapText("START", 290, 300, 40, 40);
-    DrawBitmapText("END", 330, 420, 40, 40);
+    DrawTitleScreen(0);
     Finish("title.png");
 }
 
@@ -101,35 +86,17 @@ static void LoadSettings() {
 
 // Options page with level 3, the player first and four views on, the first row selected.
 static void OptionsScreen() {
+    SetDefaultMatchSettings();
     BeginFlat();
-    Quad(4, 0, 0, 800, 600);
-    Quad(6, 180, 80, 620, 520);
-    Quad(3, 230, 180, 570, 210, 0, 0, 1, 0.25f);
-    Quad(3, 230, 237, 570, 267, 0, 0.25f, 1, 0.5f);
-    Quad(3, 230, 300, 570, 330, 0, 0.5f, 1, 0.75f);
-    Quad(5, 230, 450, 570, 475, 0, 0, 1, 0.25f);
-    Quad(2, 473, 173, 508, 213, 0.5f, 0, 1, 1);
-    Quad(2, 418, 233, 483, 273, 0, 0, 0.5f, 1);
-    Quad(2, 435, 295, 475, 335, 0, 0, 0.5f, 1);
+    DrawOptionsScreen();
     Finish("options.png");
 }
 
 // Clock page with the default clocks and the hours digit of the game clock chosen.
 static void ClocksScreen() {
+    ClockDigit = 1;
     BeginFlat();
-    Quad(4, 0, 0, 800, 600);
-    Quad(6, 180, 80, 620, 520);
-    Quad(3, 200, 100, 350, 125, 0, 0.75f, 0.5f, 1);
-    Quad(3, 200, 250, 350, 275, 0.5f, 0.75f, 1, 1);
-    Quad(7, 210, 400, 590, 425, 0, 0, 1, 0.2f);
-    Quad(7, 210, 450, 590, 495, 0, 0.2f, 1, 0.6f);
-    ClockDigits(3600, 270, 170, 30, 220);
-    ClockDigits(5, 270, 310, 30, 360);
-    ScreenVertex up[3] = {{305, 165, 0, 1, 0, 0}, {315, 155, 0, 1, 0, 0}, {325, 165, 0, 1, 0, 0}};
-    ScreenVertex down[3] = {{305, 225, 0, 1, 0, 0}, {325, 225, 0, 1, 0, 0}, {315, 235, 0, 1, 0, 0}};
-    DeviceSetTexture(0, GetTexture(8));
-    DeviceDrawPrimitiveUP(PRIMITIVE_TRIANGLEFAN, 1, up, sizeof(ScreenVertex));
-    DeviceDrawPrimitiveUP(PRIMITIVE_TRIANGLEFAN, 1, down, sizeof(ScreenVertex));
+    DrawClocksScreen();
     Finish("clocks.png");
 }
 
@@ -218,7 +185,9 @@ static void DrawPanel(int face, const char* name, int judgment, bool promotion) 
     Quad(5, 630, 220, 770, 340);
     float u = 0.5f * (face % 2), v = 0.5f * (face / 2);
     Quad(4, 620, 20, 780, 180, u, v, u + 0.5f, v + 0.5f);
-    ClockDigits(3547, 610, 190, 23, 215);
+    MatchSettings.ClockSeconds[CLOCK_GAME] = 3547;
+    DeviceSetTexture(0, GetTexture(1));
+    DrawClockDigits(CLOCK_GAME, {610, 190, 23, 215});
     Quad(7, 610, 405, 795, 585);
     for (int r = 1; r <= 8; ++r)
         for (int c = 1; c <= 8; ++c) {
@@ -268,22 +237,9 @@ static void TutorialScreen() {
     Load("arrow.bmp", 0, 0, 0, 1);
     Load("2dboard.png", 255, 0, 0, 2);
     Load("2dpiece.png", 255, 0, 0, 3);
+    TutorialSelection = 1;
     BeginFlat();
-    DeviceSetFVF(FVF_SCREEN_COLOR);
-    DeviceSetTexture(0, nullptr);
-    DrawColorQuad({50, 120, 270, 520}, {0xFF0096FF, 0xFF0096FF, 0xFF0096FF, 0xFF0096FF});
-    DeviceSetFVF(FVF_SCREEN_TEX);
-    Quad(1, 54, 210, 79, 230);
-    DrawBitmapText("TUTORIAL", 200, 30, 50, 50);
-    const char* names[6] = {"PAWN", "KNIGHT", "BISHOP", "ROOK", "QUEEN", "KING"};
-    for (int i = 0; i < 6; ++i) DrawBitmapText(names[i], 80, 140 + 65 * i, 30, 30);
-    Quad(2, 370, 100, 670, 400);
-    const int cells[9][3] = {{1, 0, 1}, {1, 4, 1}, {3, 4, -5}, {3, 6, 1}, {4, 2, 1}, {4, 3, -1}, {4, 5, -2}, {4, 7, -3}, {6, 4, 1}};
-    for (const auto& cell : cells) {
-        const float* uv = PIECE_CELLS[cell[2] + 6];
-        float x = 388.0f + 35 * cell[1], y = 350.0f - 35 * cell[0];
-        Quad(3, x, y, x + 30, y + 30, uv[0], uv[1], uv[0] + 0.25f, uv[1] + 0.25f);
-    }
+    DrawTutorialScreen(0);
     Finish("tutorial.png");
 }
 
