@@ -29,7 +29,8 @@ protected:
     std::string Read(const ClockBox& box) {
         std::string text;
         for (int32_t k = 0; k < 8; ++k) {
-            const Rgba c = Pixel(box.Left + k * box.CellWidth + box.CellWidth / 2, (box.Top + box.Bottom) / 2);
+            const int32_t x = box.Left + k * box.CellWidth + box.CellWidth / 2;
+            const Rgba c = Pixel(x, (box.Top + box.Bottom) / 2);
             char shown = '?';
             if (c == SEPARATOR) shown = ':';
             for (int32_t d = 0; d < 10; ++d)

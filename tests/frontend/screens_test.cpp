@@ -115,8 +115,9 @@ TEST_F(ScreenTest, ClockPageShowsTheDefaultTimes) {
         int32_t differing = 0;
         for (int32_t y = 0; y < 50; ++y)
             for (int32_t x = 0; x < 30; ++x) {
-                const Rgba a = Pixel(270 + 30 * kA + x, topA + y), b = Pixel(270 + 30 * kB + x, topB + y);
-                differing += std::abs(a.R - b.R) > 16 || std::abs(a.G - b.G) > 16 || std::abs(a.B - b.B) > 16;
+                const Rgba a = Pixel(270 + 30 * kA + x, topA + y);
+                const Rgba b = Pixel(270 + 30 * kB + x, topB + y);
+                differing += std::max({std::abs(a.R - b.R), std::abs(a.G - b.G), std::abs(a.B - b.B)}) > 16;
             }
         return differing < 60;
     };
