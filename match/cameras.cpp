@@ -4,8 +4,6 @@
 
 #include "match/match_draw.h"
 
-static const Vector3 PLAYER_EYE = {0.0f, 7.0f, -6.5f};
-
 // rand() mod range + offset, as a float; one call per value keeps the order readable.
 static float RandomWhole(int32_t range, int32_t offset) { return float(std::rand() % range + offset); }
 
@@ -32,4 +30,4 @@ void PlaceRandomCameras() {
 
 void ThrowPlayerCamera() { Cameras[0].Eye = RandomEye(); }
 
-void RestorePlayerCamera() { Cameras[0].Eye = PLAYER_EYE; }
+void RestorePlayerCamera() { Cameras[0].Eye = PLAYER_CAMERA_START.Eye; }

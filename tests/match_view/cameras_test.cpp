@@ -93,6 +93,7 @@ unsigned SeedWithUnusableCamera2() {
 }
 
 TEST_F(MatchViewTest, AnUnusableRandomCameraLeavesItsViewBlackAndTheOthersDrawn) {
+    StartGame(SIDE_SECOND, 1);  // the computer's turn, in four views
     unsigned seed = SeedWithUnusableCamera2();
     ASSERT_NE(seed, 0u);
     std::srand(seed);
@@ -103,8 +104,8 @@ TEST_F(MatchViewTest, AnUnusableRandomCameraLeavesItsViewBlackAndTheOthersDrawn)
     EXPECT_FALSE(SetUpMatchView(3));
     EXPECT_TRUE(FiniteMatrix(GetDeviceState()->View));
     EXPECT_EQ(std::rand(), next) << "setting up the view draws no random number";
-    SideToMove = SIDE_SECOND;
-    DrawFrame(true, "unusable_camera");
+    ThinkCounter = 1;  // the cameras stay as placed: no new placement, no search
+    DrawFrame("unusable_camera");
     const Rgba black = {0, 0, 0, 255};
     EXPECT_EQ(CountOther(0, 300, 300, 600, black), 0) << "view 3 stays black";
     EXPECT_GT(CountOther(0, 0, 300, 300, black), 10000) << "view 1";
@@ -113,13 +114,14 @@ TEST_F(MatchViewTest, AnUnusableRandomCameraLeavesItsViewBlackAndTheOthersDrawn)
     // The next placement that can be looked through draws the view again.
     Cameras[2] = {{4, 2, -5}, {1, 2, -2}, {-1, 1, 0}};
     EXPECT_TRUE(SetUpMatchView(3));
-    DrawFrame(true, "usable_camera_again");
+    ThinkCounter = 1;
+    DrawFrame("usable_camera_again");
     EXPECT_GT(CountOther(0, 300, 300, 600, black), 10000);
 }
 
 TEST_F(MatchViewTest, ThePlayersThrownCameraOnItsTargetDrawsBlackToo) {
     Cameras[0].Eye = Cameras[0].At;
-    DrawFrame(false, "player_camera_on_target");
+    DrawFrame("player_camera_on_target");
     EXPECT_TRUE(FiniteMatrix(GetDeviceState()->View));
     EXPECT_EQ(CountOther(0, 0, 600, 600, {0, 0, 0, 255}), 0);
 }

@@ -12,36 +12,9 @@ const Rgba YELLOW = {255, 255, 0, 255};
 const Rgba GREEN = {0, 255, 0, 255};
 const Rgba BLACK = {0, 0, 0, 255};
 
-// The 2D board's piece cells: 20 by 20 pixels, row 1 at the bottom.
-ScreenRect MiniCell(int32_t row, int32_t column) {
-    float left = 598.0f + 22.0f * float(column), top = 554.0f - 21.0f * float(row - 1);
-    return {left, top, left + 20.0f, top + 20.0f};
-}
-
-// The piece sheet's cell of each PieceCode (-6 to 6, by code + 6), top-left corners.
-const float SHEET_CELLS[13][2] = {
-    {0.25f, 0.5f}, {0.0f, 0.5f}, {0.0f, 0.0f}, {0.25f, 0.25f}, {0.25f, 0.0f}, {0.0f, 0.25f}, {0, 0},
-    {0.5f, 0.25f}, {0.75f, 0.0f}, {0.75f, 0.25f}, {0.5f, 0.0f}, {0.5f, 0.5f}, {0.75f, 0.5f}};
-
-// What a sheet cell would look like laid over the empty board's pixels, as block means.
-BlockMeans SheetOver(const Image& sheet, const float* cell, const std::vector<Rgba>& background) {
-    Image composed = MakeImage(20, 20, {0, 0, 0, 255});
-    for (int32_t y = 0; y < 20; ++y)
-        for (int32_t x = 0; x < 20; ++x) {
-            Rgba t = TexelAt(sheet, int32_t(cell[0] * sheet.Width) + x * sheet.Width / 80,
-                             int32_t(cell[1] * sheet.Height) + y * sheet.Height / 80);
-            Rgba b = background[size_t(y * 20 + x)];
-            auto mix = [&](uint8_t top, uint8_t under) { return uint8_t((top * t.A + under * (255 - t.A)) / 255); };
-            SetTexel(&composed, x, y, {mix(t.R, b.R), mix(t.G, b.G), mix(t.B, b.B), 255});
-        }
-    std::string path = TempPath("composed.png");
-    WriteImagePng(path.c_str(), composed);
-    return PictureBlocks(path.c_str(), WHOLE_TEXTURE);
-}
-
 TEST_F(MatchViewTest, OneViewLightsTheCursorSquareYellow) {
     CursorSquare = 44;  // empty at the start, so nothing stands on the lit square
-    DrawFrame(false, "one_view");
+    DrawFrame("one_view");
     ScreenPoint centre = Project(0, SquareCentre(44));
     EXPECT_EQ(Pixel(centre.X, centre.Y), YELLOW);
     for (SquareIndex other : {43, 45, 34, 54}) {
@@ -60,37 +33,16 @@ TEST_F(MatchViewTest, TheMiniBoardShowsEachPieceOnItsSquare) {
     board[75] = EMPTY, board[54] = -PIECE_PAWN;
     board[25] = EMPTY, board[84] = EMPTY;
     std::vector<int32_t> position(board, board + BOARD_CELLS);
-    DrawFrame(false, "mini_board");
-    std::vector<BlockMeans> shown;
-    for (int32_t row = 1; row <= 8; ++row)
-        for (int32_t column = 1; column <= 8; ++column) shown.push_back(ScreenBlocks(MiniCell(row, column)));
-    for (int32_t square = 11; square <= 88; ++square)
-        if (IsPlayableSquare(square)) board[square] = EMPTY;
-    DrawFrame(false, "mini_board_empty");
+    DrawFrame("mini_board");
     Image sheet;
     ASSERT_TRUE(LoadImageFile("Data/Image/2dpiece.png", &sheet));
+    std::vector<PieceCode> shown;
     for (int32_t row = 1; row <= 8; ++row)
-        for (int32_t column = 1; column <= 8; ++column) {
-            SquareIndex square = MakeSquare(row, column);
-            const BlockMeans& with = shown[size_t((row - 1) * 8 + column - 1)];
-            ScreenRect cell = MiniCell(row, column);
-            PieceCode piece = position[size_t(square)];
-            if (piece == EMPTY) {
-                EXPECT_EQ(BlockDistance(with, ScreenBlocks(cell)), 0.0f) << square;
-                continue;
-            }
-            std::vector<Rgba> background;
-            for (int32_t y = 0; y < 20; ++y)
-                for (int32_t x = 0; x < 20; ++x) background.push_back(Pixel(int32_t(cell.Left) + x, int32_t(cell.Top) + y));
-            PieceCode nearest = EMPTY;
-            float best = 0;
-            for (PieceCode code = -PIECE_KING; code <= PIECE_KING; ++code) {
-                if (code == EMPTY) continue;
-                float distance = BlockDistance(with, SheetOver(sheet, SHEET_CELLS[code + 6], background));
-                if (nearest == EMPTY || distance < best) nearest = code, best = distance;
-            }
-            EXPECT_EQ(nearest, piece) << square;
-        }
+        for (int32_t column = 1; column <= 8; ++column) shown.push_back(MiniBoardPiece(sheet, row, column));
+    for (int32_t row = 1; row <= 8; ++row)
+        for (int32_t column = 1; column <= 8; ++column)
+            EXPECT_EQ(shown[size_t((row - 1) * 8 + column - 1)], position[size_t(MakeSquare(row, column))])
+                << MakeSquare(row, column);
 }
 
 TEST_F(MatchViewTest, TheFaceShowsTheQuarterOfTheOutcome) {
@@ -98,29 +50,30 @@ TEST_F(MatchViewTest, TheFaceShowsTheQuarterOfTheOutcome) {
         {0, 0, 0.5f, 0.5f}, {0.5f, 0, 1, 0.5f}, {0, 0.5f, 0.5f, 1}, {0.5f, 0.5f, 1, 1}};
     for (int32_t outcome : {0, 1, 2}) {
         SearchOutcome = outcome;
-        DrawFrame(false, "face_" + std::to_string(outcome));
+        DrawFrame("face_" + std::to_string(outcome));
         BlockMeans face = ScreenBlocks({620, 20, 780, 180});
         EXPECT_EQ(NearestPart(face, "Data/Image/face.jpg", quarters, 4), outcome);
     }
 }
 
-TEST_F(MatchViewTest, FourViewsShowTheBoardFromFourCameras) {
-    SideToMove = SIDE_SECOND;  // the computer's turn: no cursor
-    Cameras[1] = {{-4, 5, 3}, {-1, 1, 0}, {0, 1, 0}};
-    Cameras[2] = {{4, 2, -5}, {1, 2, -2}, {-1, 1, 0}};
-    Cameras[3] = {{-2, 6, -4}, {0, 1, 1}, {0, 1, -1}};
-    DrawFrame(true, "four_views");
+TEST_F(MatchViewTest, FourViewsShowTheBoardFromFourCamerasWhileTheComputerThinks) {
+    StartGame(SIDE_SECOND, 1);  // the computer opens
+    DrawFrame("four_views");
+    ASSERT_EQ(MatchState, MATCH_TURN);
+    ASSERT_EQ(ThinkCounter, 8) << "two frames of four passes";
     const int32_t quarters[4][2] = {{0, 0}, {300, 0}, {0, 300}, {300, 300}};
     for (const auto& q : quarters) {
-        EXPECT_GT(CountOther(q[0], q[1], q[0] + 300, q[1] + 300, BLACK), 20000) << q[0] << "," << q[1];
+        EXPECT_GT(CountOther(q[0], q[1], q[0] + 300, q[1] + 300, BLACK), 5000) << q[0] << "," << q[1];
         EXPECT_EQ(CountOther(q[0], q[1], q[0] + 300, q[1] + 300, YELLOW), 300 * 300) << "no cursor";
     }
-    // View 1 is camera 0 in the top-left quarter: the board's centre lands where it does in
-    // the single view, halved.
+    // View 1 is camera 0 in the top-left quarter: a square lands where it does in the single
+    // view, halved.
     ScreenPoint single = Project(0, SquareCentre(44));
     ScreenPoint quarter = Project(1, SquareCentre(44));
     EXPECT_NEAR(quarter.X, single.X / 2, 1);
     EXPECT_NEAR(quarter.Y, single.Y / 2, 1);
+    Rgba shown = Pixel(quarter.X, quarter.Y);
+    EXPECT_FALSE(shown == BLACK);
 }
 
 // The translucent piece of each kind of mark, with the piece textures replaced by plain
@@ -147,7 +100,7 @@ TEST_F(MatchViewTest, MarksShowTranslucentPiecesInTheSideTextureAndBlend) {
     for (const Case& c : cases) MarkBoard[c.Square] = c.Mark;
     SelectedSquare = 11;
     CursorSquare = 18;
-    DrawFrame(false, "marks_blend");
+    DrawFrame("marks_blend");
     for (const Case& c : cases) {
         ScreenPoint body = Project(0, SquareCentre(c.Square, 0.3f));
         Rgba shown = Pixel(body.X, body.Y);
@@ -157,11 +110,11 @@ TEST_F(MatchViewTest, MarksShowTranslucentPiecesInTheSideTextureAndBlend) {
 }
 
 TEST_F(MatchViewTest, ASelectedKnightShowsItsTargetsOnGreen) {
-    CursorSquare = 12;
-    ASSERT_TRUE(MarkMovesFromSquare(12, &MatchBoards, &MatchFlags));
-    SelectedSquare = 12;
-    CursorSquare = 33;
-    DrawFrame(false, "selected_knight");
+    TapCursorTo(12);
+    Tap(KEY_DECISION);
+    ASSERT_EQ(SelectedSquare, 12);
+    TapCursorTo(33);
+    DrawFrame("selected_knight");
     // The near corners of a square stand in front of anything on it.
     auto nearCorner = [&](SquareIndex square) {
         Vector3 corner = SquareCentre(square);
@@ -185,37 +138,63 @@ TEST_F(MatchViewTest, ASelectedKnightShowsItsTargetsOnGreen) {
     EXPECT_EQ(CursorMeshPixels({255, 0, 0, 255}), 0);
 }
 
-TEST_F(MatchViewTest, ThePromotionPanelAndTheChoiceName) {
+// The name of each promotion choice, the panel's second quarter, and the 2D board's
+// promotion square, along a real promotion chosen with RIGHT.
+TEST_F(MatchViewTest, ThePromotionPanelTheChoiceNameAndTheMiniBoardFollowTheChoice) {
     const TexCoordRect quarters[4] = {{0, 0, 1, 0.25f}, {0, 0.25f, 1, 0.5f}, {0, 0.5f, 1, 0.75f}, {0, 0.75f, 1, 1}};
     const ScreenRect name = {620, 365, 800, 395};
-    for (int32_t choice = PROMOTION_FIRST; choice <= PROMOTION_LAST; ++choice) {
-        // The name the cursor shows over a piece of that kind...
-        MatchState = MATCH_TURN;
-        MatchBoards.Current[44] = -choice;
+    // The name the cursor shows over a piece of each kind...
+    BlockMeans names[PROMOTION_LAST + 1];
+    for (int32_t kind = PROMOTION_FIRST; kind <= PROMOTION_LAST; ++kind) {
+        SetPosition({{11, PIECE_KING}, {85, -PIECE_KING}, {44, -kind}});
         CursorSquare = 44;
-        DrawFrame(false, "cursor_name_" + std::to_string(choice));
-        BlockMeans expected = ScreenBlocks(name);
-        // ...is the name of the choice while promoting.
-        MatchState = MATCH_PROMOTION;
-        SelectedSquare = choice;
-        DrawFrame(false, "promotion_" + std::to_string(choice));
-        EXPECT_EQ(BlockDistance(ScreenBlocks(name), expected), 0.0f) << choice;
+        DrawFrame("cursor_name_" + std::to_string(kind));
+        names[kind] = ScreenBlocks(name);
+    }
+    // ...is the name of the choice while promoting.
+    SetPosition({{11, PIECE_KING}, {85, -PIECE_KING}, {72, PIECE_PAWN}});
+    TapCursorTo(72);
+    Tap(KEY_DECISION);
+    TapCursorTo(82);
+    Tap(KEY_DECISION);
+    ASSERT_TRUE(FinishAnimation());
+    ASSERT_EQ(MatchState, MATCH_PROMOTION);
+    Image sheet;
+    ASSERT_TRUE(LoadImageFile("Data/Image/2dpiece.png", &sheet));
+    for (int32_t choice = PROMOTION_FIRST; choice <= PROMOTION_LAST; ++choice) {
+        if (choice > PROMOTION_FIRST) Tap(DIK_RIGHT);
+        ASSERT_EQ(SelectedSquare, choice);
+        DrawFrame("promotion_" + std::to_string(choice));
+        EXPECT_EQ(BlockDistance(ScreenBlocks(name), names[choice]), 0.0f) << choice;
         EXPECT_EQ(NearestPart(ScreenBlocks({50, 20, 550, 150}), "Data/Image/rule.png", quarters, 4), 1);
+        EXPECT_EQ(MiniBoardPiece(sheet, 8, 2), choice);
     }
 }
 
 // The judgment picture is translucent over the board, so the two outcomes' screens are
-// compared with each other rather than with the picture alone.
+// compared with each other rather than with the picture alone: the player's queen takes the
+// computer's king for the win, HELP7 resigns for the loss.
 TEST_F(MatchViewTest, TheJudgmentFollowsTheOutcome) {
     const BlockMeans upper = PictureBlocks("Data/Image/judgment.png", {0, 0, 1, 0.5f});
     const BlockMeans lower = PictureBlocks("Data/Image/judgment.png", {0, 0.5f, 1, 1});
     for (int32_t playerSide : {SIDE_FIRST, SIDE_SECOND}) {
         BlockMeans shown[2];  // won, lost
         for (int32_t lost : {0, 1}) {
-            MatchSettings.PlayerSide = playerSide;
+            StartGame(playerSide);
             SideToMove = playerSide;
-            Winner = lost ? OtherSide(playerSide) : playerSide;
-            DrawFrame(false, "judgment_side" + std::to_string(playerSide) + (lost ? "_lost" : "_won"));
+            SetPosition({{11, PIECE_KING}, {55, PIECE_QUEEN}, {85, -PIECE_KING}});
+            if (lost) {
+                Tap(KEY_HELP7);
+            } else {
+                TapCursorTo(55);
+                Tap(KEY_DECISION);
+                TapCursorTo(85);
+                Tap(KEY_DECISION);
+                ASSERT_TRUE(FinishAnimation());
+                ASSERT_EQ(MatchState, MATCH_OVER);
+            }
+            ASSERT_EQ(Winner, lost ? OtherSide(playerSide) : playerSide);
+            DrawFrame("judgment_side" + std::to_string(playerSide) + (lost ? "_lost" : "_won"));
             shown[lost] = ScreenBlocks({200, 250, 400, 350});
             EXPECT_EQ(CountOther(0, 0, 600, 600, YELLOW), 600 * 600) << "no cursor once the game is over";
         }

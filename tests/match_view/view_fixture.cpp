@@ -3,81 +3,30 @@
 #include <unistd.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <vector>
 
 #include "frontend/frontend.h"
 
 namespace {
 
-struct SlotPicture {
-    TextureSlot Slot;
-    const char* Path;
-    int32_t Red, Green, Blue;
-};
-
-// The font and the digits the front end leaves behind, then the match's own pictures.
-const SlotPicture PICTURES[] = {
-    {TEXTURE_FONT, "Data/Image/font.png", 1, 0, 0},
-    {TEXTURE_CLOCK_DIGITS, "Data/Image/timer.png", 0, 0, 0},
-    {TEXTURE_FRAME, "Data/Image/window.jpg", 255, 0, 0},
-    {TEXTURE_FACE, "Data/Image/face.jpg", 255, 0, 0},
-    {TEXTURE_DIAL, "Data/Image/turntimer.png", 0, 0, 0},
-    {TEXTURE_HAND, "Data/Image/sisin.bmp", 0, 0, 0},
-    {TEXTURE_MINI_BOARD, "Data/Image/2dboard.png", 255, 0, 0},
-    {TEXTURE_MINI_PIECES, "Data/Image/2dpiece.png", 255, 0, 0},
-    {TEXTURE_BOARD_ODD, "Data/Image/board1.png", 0, 0, 0},
-    {TEXTURE_BOARD_EVEN, "Data/Image/board2.png", 0, 0, 0},
-    {TEXTURE_PLAYER_PIECES, "Data/Image/piece1.png", 0, 0, 0},
-    {TEXTURE_COMPUTER_PIECES, "Data/Image/piece2.png", 0, 0, 0},
-    {TEXTURE_JUDGMENT, "Data/Image/judgment.png", 255, 0, 0},
-    {TEXTURE_RULE, "Data/Image/rule.png", 0, 0, 0},
-};
-const int32_t SOLID[4][4] = {
-    {TEXTURE_RED, 255, 0, 0}, {TEXTURE_BLUE, 0, 0, 255}, {TEXTURE_YELLOW, 255, 255, 0}, {TEXTURE_GREEN, 0, 255, 0}};
-const char* const MESHES[7] = {"Data/Xfile/corsor.x", "Data/Xfile/pawn.x",   "Data/Xfile/rook.x",
-                               "Data/Xfile/knight.x", "Data/XFile/bishop.x", "Data/XFile/queen.x",
-                               "Data/XFile/king.x"};
-
-void UseMatchRenderState() {
-    DeviceSetRenderState(RENDER_LIGHTING, 0);
-    DeviceSetRenderState(RENDER_CULLMODE, CULL_NONE);
-    DeviceSetRenderState(RENDER_ZENABLE, ZBUFFER_TRUE);
-    for (SamplerStateType type : {SAMPLER_MINFILTER, SAMPLER_MAGFILTER, SAMPLER_MIPFILTER})
-        DeviceSetSamplerState(0, type, FILTER_NONE);
-    DeviceSetTextureStageState(0, STAGE_ALPHAOP, TEXOP_SELECTARG1);
-    DeviceSetTextureStageState(0, STAGE_ALPHAARG1, TEXARG_TEXTURE);
-    DeviceSetTextureStageState(0, STAGE_ALPHAARG2, TEXARG_CURRENT);
-    MatrixPerspectiveFovLH(&MatchProjection, 1.0821041f, 1.0f, 0.1f, 15.0f);
+// What the title and the settings leave in slots 0 and 1 for the match: the font, the digits.
+void LoadFrontEndSlots() {
+    ASSERT_TRUE(LoadTexture("Data/Image/font.png", 1, 0, 0, TEXTURE_FONT));
+    ASSERT_TRUE(LoadTexture("Data/Image/timer.png", 0, 0, 0, TEXTURE_CLOCK_DIGITS));
 }
 
-// The player's aids, as the state machine draws them on the player's turn.
-void DrawPlayerAids() {
-    if (SelectedSquare != -1) {
-        DrawMoveMarks();
-        DrawMarkSquare(SelectedSquare);
-    }
-    DeviceSetTexture(0, GetTexture(SelectedSquare == -1 ? TEXTURE_RED : TEXTURE_BLUE));
-    DrawCursorMesh(CursorSquare);
-    DrawCursorSquare(CursorSquare);
+// The 2D board's piece cells: 20 by 20 pixels, row 1 at the bottom.
+ScreenRect MiniCell(int32_t row, int32_t column) {
+    float left = 598.0f + 22.0f * float(column), top = 554.0f - 21.0f * float(row - 1);
+    return {left, top, left + 20.0f, top + 20.0f};
 }
 
-void DrawOneFrame(bool fourViews) {
-    static const Viewport window = {0, 0, 800, 600, 0.0f, 1.0f};
-    DeviceSetViewport(&window);
-    DeviceClear(CLEAR_TARGET | CLEAR_ZBUFFER, 0xFF000000u, 1.0f, 0);
-    DeviceBeginScene();
-    for (int32_t view = fourViews ? 1 : 0; view <= (fourViews ? 4 : 0); ++view) {
-        SetUpMatchView(view);
-        DrawBoardSquares(BoardStyle);
-        DrawPieces(MatchBoards.Current, PieceStyle);
-        if (MatchState == MATCH_TURN && SideToMove == MatchSettings.PlayerSide && Winner == 0) DrawPlayerAids();
-    }
-    DeviceSetViewport(&WHOLE_WINDOW_OVERLAY);
-    DrawSidePanel(SearchOutcome);
-    DrawMiniBoard(MatchBoards.Current);
-    DrawMatchTexts();
-    if (Winner != 0) DrawJudgment(MatchSettings.PlayerSide, Winner);
-    DeviceEndScene();
-}
+// The piece sheet's cell of each PieceCode (-6 to 6, by code + 6), top-left corners.
+const float SHEET_CELLS[13][2] = {
+    {0.25f, 0.5f}, {0.0f, 0.5f}, {0.0f, 0.0f}, {0.25f, 0.25f}, {0.25f, 0.0f}, {0.0f, 0.25f}, {0, 0},
+    {0.5f, 0.25f}, {0.75f, 0.0f}, {0.75f, 0.25f}, {0.5f, 0.0f}, {0.5f, 0.5f}, {0.75f, 0.5f}};
 
 }  // namespace
 
@@ -128,33 +77,50 @@ int32_t NearestPart(const BlockMeans& screen, const char* path, const TexCoordRe
 void MatchViewTest::SetUp() {
     RenderTest::SetUp();
     if (HasFatalFailure()) return;
-    ASSERT_EQ(chdir(MARROWGATE_DATA_PARENT), 0);
-    for (const SlotPicture& p : PICTURES) ASSERT_TRUE(LoadTexture(p.Path, p.Red, p.Green, p.Blue, p.Slot)) << p.Path;
-    for (const auto& s : SOLID) ASSERT_TRUE(CreateSolidTexture(0, s[1], s[2], s[3], s[0]));
-    for (MeshSlot slot = 0; slot < 7; ++slot) ASSERT_TRUE(LoadMesh(MESHES[slot], slot)) << MESHES[slot];
-    CreateUnitSquare();
-    UseMatchRenderState();
+    char pattern[] = "/tmp/match-view-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    WorkFolder = pattern;
+    char previous[4096];
+    ASSERT_NE(getcwd(previous, sizeof previous), nullptr);
+    PreviousFolder = previous;
+    ASSERT_EQ(chdir(pattern), 0);
+    ASSERT_EQ(symlink(MARROWGATE_DATA_DIR, "Data"), 0);
+    StartScriptedInput(INPUT_KEYBOARD);
+    StartSound(nullptr);
+    LoadFrontEndSlots();
     StartGame();
 }
 
-void MatchViewTest::StartGame() {
-    SetDefaultMatchSettings();
-    SetStartPosition(&MatchBoards);
-    MatchFlags = {};
-    SideToMove = SIDE_FIRST;
-    Winner = 0;
-    CursorSquare = 22;
-    SelectedSquare = -1;
-    MatchState = MATCH_TURN;
-    SearchOutcome = 0;
-    BoardStyle = PieceStyle = 0;
-    Cameras[0] = {{0.0f, 7.0f, -6.5f}, {0.0f, 1.0f, 0.0f}, {0.0f, 1.0f, 0.0f}};
-    LoadMarkBoard(MatchBoards.Current);
+void MatchViewTest::TearDown() {
+    StopSound();
+    StopInput();
+    SetTimeSource(nullptr);
+    if (!PreviousFolder.empty()) {
+        EXPECT_EQ(chdir(PreviousFolder.c_str()), 0);
+    }
+    if (!WorkFolder.empty()) std::filesystem::remove_all(WorkFolder);
+    RenderTest::TearDown();
 }
 
-void MatchViewTest::DrawFrame(bool fourViews, const std::string& shot) {
-    DrawOneFrame(fourViews);
-    DrawOneFrame(fourViews);
+void MatchViewTest::StartGame(int32_t playerSide, int32_t fourViews) {
+    SetDefaultMatchSettings();
+    ResetMatch();
+    CursorSquare = 22;
+    MoveAnimationOn = 1;
+    StartMatch(playerSide, fourViews);
+}
+
+bool MatchViewTest::FinishAnimation() {
+    for (int32_t frame = 0; frame < 200 && MatchState == MATCH_MOVING; ++frame) {
+        ScriptNow += 100;
+        ::Frame();
+    }
+    return MatchState != MATCH_MOVING;
+}
+
+void MatchViewTest::DrawFrame(const std::string& shot) {
+    ::Frame();
+    ::Frame();
     ReadFrame(shot);
 }
 
@@ -175,6 +141,58 @@ ScreenPoint MatchViewTest::Project(int32_t view, Vector3 world) {
 
 Vector3 MatchViewTest::SquareCentre(SquareIndex square, float y) {
     return {float(SquareColumn(square)) - 4.5f, y, float(SquareRow(square)) - 4.5f};
+}
+
+// What a sheet cell of the 80 by 80 sheet looks like laid over the given pixels.
+static BlockMeans SheetOver(const Image& sheet, const float* cell, const std::vector<Rgba>& background) {
+    std::vector<uint8_t> composed(20 * 20 * 4);
+    for (int32_t y = 0; y < 20; ++y)
+        for (int32_t x = 0; x < 20; ++x) {
+            Rgba t = TexelAt(sheet, int32_t(cell[0] * float(sheet.Width)) + x * sheet.Width / 80,
+                             int32_t(cell[1] * float(sheet.Height)) + y * sheet.Height / 80);
+            Rgba b = background[size_t(y * 20 + x)];
+            const uint8_t top[3] = {t.R, t.G, t.B}, under[3] = {b.R, b.G, b.B};
+            for (int32_t c = 0; c < 3; ++c)
+                composed[size_t((y * 20 + x) * 4 + c)] = uint8_t((top[c] * t.A + under[c] * (255 - t.A)) / 255);
+        }
+    return Blocks(composed.data(), 20, 0, 0, 20, 20);
+}
+
+PieceCode MatchViewTest::MiniBoardPiece(const Image& sheet, int32_t row, int32_t column) {
+    if (EmptyMiniBoard.empty()) {
+        std::vector<uint8_t> frame = Frame;
+        Board empty;
+        CopyBoard(empty, START_POSITION);
+        for (int32_t square = 11; square <= 88; ++square)
+            if (IsPlayableSquare(square)) empty[square] = EMPTY;
+        BeginFrame();
+        DeviceSetViewport(&WHOLE_WINDOW_OVERLAY);
+        DrawSidePanel(0);
+        DrawMiniBoard(empty);
+        EndFrame();
+        EmptyMiniBoard.assign(800 * 600 * 4, 0);
+        EXPECT_TRUE(ReadBackFrame(EmptyMiniBoard.data(), EmptyMiniBoard.size()));
+        Frame = frame;
+    }
+    ScreenRect cell = MiniCell(row, column);
+    BlockMeans shown = ScreenBlocks(cell);
+    BlockMeans under = Blocks(EmptyMiniBoard.data(), 800, int32_t(cell.Left), int32_t(cell.Top), int32_t(cell.Right),
+                              int32_t(cell.Bottom));
+    if (BlockDistance(shown, under) == 0.0f) return EMPTY;
+    std::vector<Rgba> background;
+    for (int32_t y = 0; y < 20; ++y)
+        for (int32_t x = 0; x < 20; ++x) {
+            const uint8_t* p = EmptyMiniBoard.data() + (size_t(int32_t(cell.Top) + y) * 800 + size_t(cell.Left) + x) * 4;
+            background.push_back({p[0], p[1], p[2], p[3]});
+        }
+    PieceCode nearest = EMPTY;
+    float best = 0;
+    for (PieceCode code = -PIECE_KING; code <= PIECE_KING; ++code) {
+        if (code == EMPTY) continue;
+        float distance = BlockDistance(shown, SheetOver(sheet, SHEET_CELLS[code + PIECE_KING], background));
+        if (nearest == EMPTY || distance < best) nearest = code, best = distance;
+    }
+    return nearest;
 }
 
 BlockMeans MatchViewTest::ScreenBlocks(const ScreenRect& rect) const {

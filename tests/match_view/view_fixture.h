@@ -1,8 +1,15 @@
-// A hidden window with the match's pictures and meshes in their slots, the match's render
-// state and projection, and a frame drawn from the match's drawing steps in the frame's order.
+// A hidden window, a working folder that holds the Data tree, scripted keys and time, the
+// sound service on a silent output, the match set up by its own scene, and frames of the
+// real match loop read back as pictures.
 #pragma once
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "match/match.h"
 #include "match/match_draw.h"
 #include "tests/graphics/render_fixture.h"
+#include "tests/match/match_fixture.h"
 
 struct ScreenPoint {
     int32_t X, Y;
@@ -23,13 +30,25 @@ int32_t NearestPart(const BlockMeans& screen, const char* path, const TexCoordRe
 class MatchViewTest : public RenderTest {
 protected:
     void SetUp() override;
+    void TearDown() override;
 
-    // The match's variables as a new game has them, with the player to move on square 22.
-    static void StartGame();
-    // One frame: the views, the player's aids on the player's turn, the side panel, the 2D
-    // board, the texts and, once the game is won or lost, the judgment. Drawn twice, since
-    // the 3D pass relies on the blend the previous frame's panel left.
-    void DrawFrame(bool fourViews, const std::string& shot);
+    // A new game with the default settings, the cursor on square 22, rand() seeded the same
+    // on every run. The match tests' helpers then play it: Frame, Tap, TapCursorTo,
+    // SetPosition.
+    static void StartGame(int32_t playerSide = SIDE_FIRST, int32_t fourViews = 0);
+    // Frames 100 ms apart until the state leaves MATCH_MOVING; false if it never does.
+    static bool FinishAnimation();
+    // Two frames of the match loop with nothing held (the 3D pass relies on the blend the
+    // previous frame's panel left), the second read back and written to shots/.
+    void DrawFrame(const std::string& shot);
+
+    // The piece the 2D board shows on a square in the frame read last, EMPTY for none: the
+    // nearest of the sheet's cells laid over the empty 2D board.
+    PieceCode MiniBoardPiece(const Image& sheet, int32_t row, int32_t column);
+
+    std::vector<uint8_t> EmptyMiniBoard;
+    std::string WorkFolder;
+    std::string PreviousFolder;
 
     // Where a world point of a view lands in back-buffer pixels.
     static ScreenPoint Project(int32_t view, Vector3 world);
