@@ -56,7 +56,8 @@ TEST_F(ClockDigits, ReadHoursMinutesAndSeconds) {
             DeviceSetTexture(0, GetTexture(1));
             DrawClockDigits(clock, box);
             EndFrame();
-            ReadFrame("clock_digits");
+            Frame.assign(800 * 600 * 4, 0);
+            ASSERT_TRUE(ReadBackFrame(Frame.data(), Frame.size()));
             EXPECT_EQ(Read(box), c.Reads) << c.Seconds << " seconds, clock " << clock;
         }
     MatchSettings = {};
