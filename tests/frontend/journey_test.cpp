@@ -63,9 +63,11 @@ TEST_F(Journey, EveryChoiceOfBothPagesReachesTheMatch) {
     FillFrontEnd();
     EXPECT_EQ(RunMainLoop(EventSource{NoEvent, NoEvent}), 0);
 
-    const std::vector<SceneId> expected = {SCENE_TITLE_INIT, SCENE_TITLE, SCENE_SETTINGS_INIT,
-                                           SCENE_SETTINGS_OPTIONS, SCENE_SETTINGS_CLOCKS,
-                                           SCENE_SETTINGS_OPTIONS, SCENE_SETTINGS_CLOCKS, SCENE_MATCH_INIT};
+    const std::vector<SceneId> expected = {
+        SCENE_TITLE_INIT,       SCENE_TITLE,           SCENE_SETTINGS_INIT,
+        SCENE_SETTINGS_OPTIONS, SCENE_SETTINGS_CLOCKS, SCENE_SETTINGS_OPTIONS,
+        SCENE_SETTINGS_CLOCKS,  SCENE_MATCH_INIT,
+    };
     EXPECT_EQ(Visited, expected);
     EXPECT_EQ(AtMatchStart.ComputerLevel, 5);
     EXPECT_EQ(AtMatchStart.PlayerSide, 2);
