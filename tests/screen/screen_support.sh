@@ -34,7 +34,7 @@ colours() {
 # Takes screenshots of the root window until every "AREA=#RRGGBB" holds (a frame or two may
 # still show the old mode), or fails naming the first area that does not.
 expect_screen() {
-  local what=$1 shot=$work/screen.png
+  local what=$1 shot=$work/screen.ppm
   shift
   for _ in $(seq 40); do
     import -window root "$shot"
@@ -48,6 +48,6 @@ expect_screen() {
   for check in "$@"; do
     echo "area ${check%%=*}: $(colours "$shot" "${check%%=*}" | tr '\n' ' ')(expected ${check#*=})" >&2
   done
-  cp "$shot" "/tmp/marrowgate-screen-failure.png"
+  convert "$shot" /tmp/marrowgate-screen-failure.png
   fail "the screen does not show $what (kept as /tmp/marrowgate-screen-failure.png)"
 }
