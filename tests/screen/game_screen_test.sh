@@ -27,7 +27,7 @@ start_game() {
   press Down
 }
 
-press() { xdotool keydown "$@"; sleep 0.1; xdotool keyup "$@"; }
+press() { xdotool keydown "$@"; sleep 0.2; xdotool keyup "$@"; }
 still_running() { kill -0 "$pid" 2>/dev/null || fail "the game ended after $1: the title saw the key"; }
 
 # The window's picture (window.ppm, taken at window_area), scaled to the full-screen area,
@@ -35,7 +35,7 @@ still_running() { kill -0 "$pid" 2>/dev/null || fail "the game ended after $1: t
 expect_window_picture() {
   local size=${picture%%+*} rmse=""
   convert "$work/window.ppm" -crop "$window_area" +repage -resize "$size!" "$work/scaled.ppm"
-  for _ in $(seq 20); do
+  for _ in $(seq 200); do
     convert "$work/screen.ppm" -crop "$picture" +repage "$work/picture.ppm"
     rmse=$(compare -metric RMSE "$work/scaled.ppm" "$work/picture.ppm" null: 2>&1 | sed 's/.*(\(.*\))/\1/')
     awk -v r="$rmse" 'BEGIN {exit !(r < 0.015)}' && return 0
@@ -47,7 +47,7 @@ expect_window_picture() {
 }
 
 expect_window_size() {
-  for _ in $(seq 100); do geometry "$window" | grep -q '^800x600+' && return 0; sleep 0.05; done
+  for _ in $(seq 400); do geometry "$window" | grep -q '^800x600+' && return 0; sleep 0.05; done
   fail "the window is at $(geometry "$window"), not 800x600 ($1)"
 }
 

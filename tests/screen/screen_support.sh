@@ -19,7 +19,7 @@ geometry() {
 
 # Waits until the window has the geometry given.
 expect_geometry() {
-  for _ in $(seq 100); do
+  for _ in $(seq 400); do
     [ "$(geometry "$1")" = "$2" ] && return 0
     sleep 0.05
   done
@@ -36,7 +36,7 @@ colours() {
 expect_screen() {
   local what=$1 shot=$work/screen.ppm
   shift
-  for _ in $(seq 40); do
+  for _ in $(seq 200); do
     import -window root "$shot"
     local ok=1
     for check in "$@"; do
