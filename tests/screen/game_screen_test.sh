@@ -23,8 +23,20 @@ start_game() {
   pid=$!
   window=$(find_window) || exit 1
   xdotool windowfocus --sync "$window"
-  sleep 0.5  # the title's first frames after the focus change
+  wait_for_title
   press Down
+}
+
+# Waits until the window shows the title's picture, so that the first key is not pressed
+# while the title is still loading.
+wait_for_title() {
+  for _ in $(seq 400); do
+    import -window "$window" "$work/title.ppm" 2>/dev/null &&
+      awk -v m="$(convert "$work/title.ppm" -format '%[fx:mean]' info:)" 'BEGIN {exit !(m > 0.1)}' &&
+      { sleep 0.3; return 0; }
+    sleep 0.05
+  done
+  fail "the title never showed"
 }
 
 press() { xdotool keydown "$@"; sleep 0.2; xdotool keyup "$@"; }
@@ -46,15 +58,10 @@ expect_window_picture() {
   fail "$1: the picture in $picture is not the window's picture (RMSE $rmse, kept as /tmp/marrowgate-screen-failure.png)"
 }
 
-expect_window_size() {
-  for _ in $(seq 400); do geometry "$window" | grep -q '^800x600+' && return 0; sleep 0.05; done
-  fail "the window is at $(geometry "$window"), not 800x600 ($1)"
-}
-
 # Switches with the key, checks the full screen (and with "picture" what it shows), switches
 # back and checks the window.
 switch_and_back() {
-  expect_window_size "before $1"
+  expect_window_size "$window" "before $1"
   window_area=$(geometry "$window")
   [ "${2:-}" = picture ] && import -window root "$work/window.ppm"
   press "$1"
@@ -63,7 +70,7 @@ switch_and_back() {
   still_running "$1"
   [ "${2:-}" = picture ] && expect_window_picture "$1"
   press "$1"
-  expect_window_size "$1 again"
+  expect_window_size "$window" "$1 again"
   still_running "$1 twice"
 }
 
@@ -82,7 +89,7 @@ start_game 87 --fullscreen   # DECISION on F11
 expect_geometry "$window" "$screen+0+0" "--fullscreen covers the screen"
 expect_screen "black outside $picture with --fullscreen" "$bar1=#000000" "$bar2=#000000"
 press F11
-expect_window_size "F11 after --fullscreen"
+expect_window_size "$window" "F11 after --fullscreen"
 still_running "F11 with F11 as DECISION"
 xdotool key Escape
 for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.05; done

@@ -26,6 +26,15 @@ expect_geometry() {
   fail "window geometry $(geometry "$1"), expected $2 ($3)"
 }
 
+# Waits until the window is back at 800x600 (the window manager resizes it after the switch).
+expect_window_size() {
+  for _ in $(seq 400); do
+    geometry "$1" | grep -q '^800x600+' && return 0
+    sleep 0.05
+  done
+  fail "$2: the window is $(geometry "$1"), not 800x600"
+}
+
 # The distinct colours (#RRGGBB) inside an area of a picture, one per line.
 colours() {
   convert "$1" -crop "$2" +repage -depth 8 -unique-colors txt:- | sed -n '2,$s/.* \(#[0-9A-F]\{6\}\).*/\1/p'
