@@ -67,7 +67,8 @@ protected:
         DeviceSetTexture(0, GetTexture(right));
         DrawScreenQuad(300, 0, 556, 256);
         EndFrame();
-        ReadFrame("reroll_slots");
+        Frame.assign(800 * 600 * 4, 0);  // read back without writing a picture each time
+        ASSERT_TRUE(ReadBackFrame(Frame.data(), Frame.size()));
     }
     int32_t CountDifferences() const {
         int32_t differences = 0;
