@@ -19,6 +19,7 @@
 
 struct Measure {
     double MillisecondsPerFrame;
+    double FastestFrame;  // less disturbed by other work on the same cores than the mean
     double AllocationsPerFrame;
 };
 
@@ -27,13 +28,17 @@ static Measure Run(BenchScene scene, bool stubDriver, int frames) {
     for (int i = 0; i < 20; ++i) RunBenchFrame(scene);  // warm up: entry points, kept pictures
     if (stubDriver) UseStubDriver(true);
     unsigned long allocationsBefore = Allocations;
-    auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < frames; ++i) RunBenchFrame(scene);
-    auto elapsed = std::chrono::steady_clock::now() - start;
+    double total = 0, fastest = 0;
+    for (int i = 0; i < frames; ++i) {
+        auto start = std::chrono::steady_clock::now();
+        RunBenchFrame(scene);
+        double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        total += ms;
+        if (i == 0 || ms < fastest) fastest = ms;
+    }
     unsigned long allocations = Allocations - allocationsBefore;
     if (stubDriver) UseStubDriver(false);
-    double ms = std::chrono::duration<double, std::milli>(elapsed).count();
-    return {ms / frames, double(allocations) / frames};
+    return {total / frames, fastest, double(allocations) / frames};
 }
 
 struct Options {
@@ -55,14 +60,15 @@ static Options ReadOptions(int argc, char** argv) {
 
 static void PrintScenes(const Options& options, const std::string& shots) {
     const char* const names[3] = {"one view", "four views", "HELP3+HELP4"};
-    std::printf("%-12s %14s %10s %18s %18s\n", "frame", "frame ms", "fps", "layer-only ms", "allocations/frame");
+    std::printf("%-12s %10s %8s %14s %14s %18s\n", "frame", "frame ms", "fps", "fastest ms", "layer-only ms",
+                "allocations/frame");
     for (BenchScene scene : {BENCH_ONE_VIEW, BENCH_FOUR_VIEWS, BENCH_REROLLS}) {
         Measure whole = Run(scene, false, options.Frames);
         const char* const files[3] = {"one_view.png", "four_views.png", "rerolls.png"};
         WriteFramePng((shots + "/" + files[scene]).c_str());
         Measure layer = Run(scene, true, options.Frames);
-        std::printf("%-12s %14.3f %10.1f %18.4f %18.2f\n", names[scene], whole.MillisecondsPerFrame,
-                    1000.0 / whole.MillisecondsPerFrame, layer.MillisecondsPerFrame,
+        std::printf("%-12s %10.3f %8.1f %14.3f %14.4f %18.2f\n", names[scene], whole.MillisecondsPerFrame,
+                    1000.0 / whole.MillisecondsPerFrame, whole.FastestFrame, layer.MillisecondsPerFrame,
                     whole.AllocationsPerFrame + layer.AllocationsPerFrame);
     }
 }
