@@ -413,14 +413,18 @@ bool CheckMeshText(const uint8_t* bytes, size_t size) {
     const char* text = reinterpret_cast<const char*>(bytes);
     XScan s = {text, text + size, 0, 0, 0, 0};
     if (!ReadHeader(&s)) return false;
-    bool hasMesh = false;
+    uint32_t topFrames = 0, topMeshes = 0;
     for (;;) {
         std::string_view name;
         if (!NextToken(&s, &name)) return false;
         if (name.empty()) break;
-        hasMesh = hasMesh || name == "Frame" || name == "Mesh";
+        topFrames += name == "Frame";
+        topMeshes += name == "Mesh";
         if (!ReadTopObject(&s, name)) return false;
     }
+    // A lone top-level frame becomes the root, and Assimp then gives the root a second mesh
+    // list for the meshes outside it, leaking the first (and losing its meshes).
+    if (topFrames == 1 && topMeshes > 0) return false;
     s.Work += uint64_t(s.Channels) * s.Frames;
-    return hasMesh && s.Work <= X_WORK_MAX;
+    return topFrames + topMeshes > 0 && s.Work <= X_WORK_MAX;
 }

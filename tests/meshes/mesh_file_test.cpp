@@ -175,6 +175,8 @@ TEST(MeshFile, MalformedFilesAreRefused) {
         {"a zero byte", Triangle(face, "").replace(30, 1, std::string(1, '\0'))},
         {"the binary form", "xof 0303bin 0032" + Triangle(face, "").substr(16)},
         {"the compressed text form", "xof 0303tzip0032" + Triangle(face, "").substr(16)},
+        {"meshes outside a lone frame", "xof 0303txt 0032\nFrame { " + Triangle(face, "").substr(17) + "}\n" +
+                                            Triangle(face, "").substr(17)},
         {"no mesh at all", "xof 0303txt 0032\nHeader { 1; 0; 1; }\n"},
         {"nothing after the header", "xof 0303txt 0032"},
         {"an empty file", ""},
@@ -185,6 +187,10 @@ TEST(MeshFile, MalformedFilesAreRefused) {
     ASSERT_TRUE(ReadText(NestedFrames(10), &plain));
     ASSERT_TRUE(ReadText(Polygon(100), &plain));
     EXPECT_EQ(plain.Subsets[0].size(), 98u * 3);
+    std::string twoFrames = "xof 0303txt 0032\nFrame A { " + Triangle(face, "").substr(17) + "}\nFrame B { }\n" +
+                            Triangle(face, "").substr(17);
+    ASSERT_TRUE(ReadText(twoFrames, &plain));
+    EXPECT_EQ(plain.Vertices.size(), 6u);
     for (const BadFile& bad : cases) ExpectRefused(bad.Text, bad.Name);
 }
 
