@@ -58,6 +58,14 @@ near() {  # x y r g b
   [ $(( ($1-$4)*($1-$4) < 1600 && ($2-$5)*($2-$5) < 1600 && ($3-$6)*($3-$6) < 1600 )) -eq 1 ]
 }
 
+# True when any of the listed pixels is within 40 of r g b on each channel.
+any_near() {  # r g b x,y...
+  local r=$1 g=$2 b=$3; shift 3
+  pixels "$@" | awk -v r="$r" -v g="$g" -v b="$b" '
+    function d(x) { return x * x < 1600 }
+    d($1 - r) && d($2 - g) && d($3 - b) { found = 1 } END { exit !found }'
+}
+
 # Polls the check (a command with its arguments) until it holds, for at most seconds.
 wait_for() {  # seconds command...
   local seconds=$1; shift

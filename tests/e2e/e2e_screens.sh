@@ -28,13 +28,15 @@ title_arrow_at() {  # START|END
 LEVEL_X=(0 405 440 473 508 543)  # by level 1..5
 SIDE_X=(0 418 509)               # by PlayerSide 1, 2
 VIEWS_X=(518 435)                # by four views off, on
+# The frame is looked for along a short run into the marker from its left edge and from its
+# top, since the picture's scaling places its edge a few pixels in.
 marker_is() {  # x top width plain|selected
-  local middle=$(( $1 + $3 / 2 ))
-  if [ "$4" = selected ]; then
-    near "$middle" $(( $2 + 1 )) 245 212 140 && near $(( $1 + 2 )) $(( $2 + 20 )) 231 166 94
-  else
-    near "$middle" $(( $2 + 1 )) 176 154 114 && near $(( $1 + 2 )) $(( $2 + 20 )) 176 154 114
-  fi
+  local middle=$(( $1 + $3 / 2 )) side=(176 154 114) top=(176 154 114) y
+  [ "$4" = selected ] && side=(231 166 94) top=(244 209 137)
+  local column=""
+  for y in $(seq "$2" $(( $2 + 5 ))); do column+="$middle,$y "; done
+  any_near "${side[@]}" $(run_of "$1" $(( $1 + 8 )) $(( $2 + 20 ))) &&
+    any_near "${top[@]}" $column
 }
 # The three rows' values and the selected row (0 to 2).
 options_show() {  # level side views row
