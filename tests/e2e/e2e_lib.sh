@@ -83,21 +83,18 @@ expect() {  # seconds description command...
   wait_for "$seconds" "$@" || fail "$what"
 }
 
-# One key held for about 100 ms: the game polls once per frame, so a frame slower than
-# that can miss it; press_for retries then.
+# One key held for about 100 ms. The game keeps a key that went down between two frames for
+# the next frame's reading, so a tap is never lost, however slow the frames are.
 tap() {
   xdotool keydown "$1" sleep 0.1 keyup "$1"
 }
 
-# Taps the key until the check holds, waiting a few seconds after each tap so that a slow
-# frame's answer is not taken for a lost key.
+# Taps the key once and waits for the check. A tap is not repeated when the check is slow to
+# hold: on a loaded machine a second tap would step past the state looked for.
 press_for() {  # key description command...
   local key=$1 what=$2; shift 2
-  for _ in 1 2 3; do
-    tap "$key"
-    wait_for 4 "$@" && return 0
-  done
-  fail "$key did not lead to: $what"
+  tap "$key"
+  wait_for 30 "$@" || fail "$key did not lead to: $what"
 }
 
 # Ends the run: the game must end by itself with exit code 0 and no fault on standard error.
