@@ -74,6 +74,3 @@ void DrawTutorialScreen(uint32_t now);
 constexpr int32_t TUTORIAL_CELL_COUNT = 64;
 extern const int32_t TUTORIAL_EXAMPLE[TUTORIAL_CELL_COUNT];
 void DrawTutorialBoard(const int32_t (&cells)[TUTORIAL_CELL_COUNT]);
-
-// The stand-in match still runs this: clear, present, poll, and follow DECISION / CANCEL alone.
-void RunPlaceholderFrame(SceneId onDecision, SceneId onCancel);

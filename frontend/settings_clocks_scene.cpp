@@ -60,18 +60,18 @@ void DrawClocksScreen() {
 // Adds the place value of the chosen digit, times sign, to the whole time; a result outside
 // 0 .. one day is refused as a whole.
 static bool StepClock(int32_t sign) {
-    return StepWithin(&MatchSettings.ClockSeconds[ClockRow], sign * CLOCK_DIGIT_STEPS[ClockDigit], 0,
-                      CLOCK_LIMIT_SECONDS - 1);
+    const int32_t step = sign * CLOCK_DIGIT_STEPS[ClockDigit];
+    return StepWithin(&MatchSettings.ClockSeconds[ClockRow], step, 0, CLOCK_LIMIT_SECONDS - 1);
 }
 
 // True when the direction changed the row, the digit or a time.
 static bool ApplyClockDirection(ButtonMask direction) {
-    const bool editing = ClockEditMode == 1;
+    const bool edit = ClockEditMode == 1;
     switch (direction) {
-    case BUTTON_UP: return editing ? StepClock(+1) : StepWithin(&ClockRow, -1, CLOCK_GAME, CLOCK_MOVE);
-    case BUTTON_DOWN: return editing ? StepClock(-1) : StepWithin(&ClockRow, +1, CLOCK_GAME, CLOCK_MOVE);
-    case BUTTON_LEFT: return !editing && StepWithin(&ClockDigit, -1, 0, CLOCK_DIGIT_COUNT - 1);
-    case BUTTON_RIGHT: return !editing && StepWithin(&ClockDigit, +1, 0, CLOCK_DIGIT_COUNT - 1);
+    case BUTTON_UP: return edit ? StepClock(+1) : StepWithin(&ClockRow, -1, 0, CLOCK_COUNT - 1);
+    case BUTTON_DOWN: return edit ? StepClock(-1) : StepWithin(&ClockRow, +1, 0, CLOCK_COUNT - 1);
+    case BUTTON_LEFT: return !edit && StepWithin(&ClockDigit, -1, 0, CLOCK_DIGIT_COUNT - 1);
+    case BUTTON_RIGHT: return !edit && StepWithin(&ClockDigit, +1, 0, CLOCK_DIGIT_COUNT - 1);
     default: return false;
     }
 }

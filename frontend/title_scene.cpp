@@ -31,7 +31,8 @@ void TitleInit() {
 
 // ---- What the title draws ------------------------------------------------------------
 void DrawTitleScreen(uint32_t now) {
-    const float arrowX = (TitleCursor == TITLE_START ? 260.0f : 300.0f) + (BlinkPhase(now) ? 0.0f : 5.0f);
+    const float blink = BlinkPhase(now) ? 0.0f : 5.0f;
+    const float arrowX = (TitleCursor == TITLE_START ? 260.0f : 300.0f) + blink;
     const float arrowY = 310.0f + 60.0f * float(TitleCursor);
     const float helpRow = float(TitleCursor) * 0.25f;
     const ScenePicture pictures[] = {

@@ -61,7 +61,7 @@ extern uint32_t MoveClockStart;
 
 // ---- Sound slots the match plays -------------------------------------------------
 
-constexpr SoundSlot SOUND_LEAVE = 1;    // the title's decision sound
+constexpr SoundSlot SOUND_LEAVE = 1;    // the cancel sound the title loaded
 constexpr SoundSlot SOUND_SLIDE = 3;    // a sliding piece or castling rook, placed in 3D
 constexpr SoundSlot SOUND_CAPTURE = 4;  // a shrinking captured piece, placed in 3D
 constexpr SoundSlot SOUND_CHECK = 5;

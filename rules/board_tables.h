@@ -55,10 +55,11 @@ inline const CastlingWing* CastlingWingTo(int32_t sign, SquareIndex kingTo) {
 
 // ---- Cell values, for the side of the sign (+1 / -1) -------------------------------------
 
-// A piece of the side; the border is no one's.
+// A piece of the side; the border is no one's. One range test on value * sign, which the
+// search's piece lists read cheaper than a test per sign.
 inline bool IsSidePiece(int32_t value, int32_t sign) {
-    return sign > 0 ? (value >= PIECE_PAWN && value <= PIECE_KING)
-                    : (value <= -PIECE_PAWN && value >= -PIECE_KING);
+    const int32_t own = value * sign;
+    return own >= PIECE_PAWN && own <= PIECE_KING;
 }
 
 // Something the side may capture: any negative value for the positive side, any positive

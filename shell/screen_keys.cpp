@@ -19,6 +19,8 @@ void HideScreenModeKeys(bool altDown, uint8_t keys[KEY_CODE_COUNT]) {
         for (uint8_t code : enters) keys[code] = 0;
 }
 
+void HideEnterUntilReleased() { EnterHidden = true; }
+
 static bool ReadKeysWithoutScreenModeKeys(uint8_t keys[KEY_CODE_COUNT]) {
     if (!ReadDeviceKeys(keys)) return false;
     HideScreenModeKeys((SDL_GetModState() & KMOD_ALT) != 0, keys);

@@ -18,3 +18,8 @@ bool SetFullScreen(SDL_Window* window, bool on) {
     if (!window) return false;
     return SDL_SetWindowFullscreen(window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0;
 }
+
+void SwitchScreenMode(SDL_Window* window, const SDL_KeyboardEvent& key) {
+    if (key.keysym.sym != SDLK_F11) HideEnterUntilReleased();
+    SetFullScreen(window, !IsFullScreen(window));
+}

@@ -51,7 +51,7 @@ void MainWindowProc(const SDL_Event& event) {
     if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_ESCAPE) {
         PostClose();
     } else if (event.type == SDL_KEYDOWN && IsScreenModeKey(event.key)) {
-        SetFullScreen(MainWindow, !IsFullScreen(MainWindow));
+        SwitchScreenMode(MainWindow, event.key);
     } else if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE) {
         if (MainWindow) SDL_HideWindow(MainWindow);
         PostQuit();

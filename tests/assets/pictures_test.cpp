@@ -281,6 +281,20 @@ TEST(MenuPictures, MarkerHalvesAreFramesAndDiffer) {
     }
 }
 
+// The options page samples the marker unfiltered, so each marker's edge column is the texel
+// next to the middle; after the loader's scaling both of those must still be clear, or the
+// highlighted frame shows as a thin line at the edge of the plain marker.
+TEST(MenuPictures, MarkerHalvesStayApartThroughTheLoadersScaling) {
+    Image scaled;
+    ScaleToPowerOfTwo(Keyed("enclosure.bmp", 0, 0, 0), &scaled);
+    const int32_t middle = scaled.Width / 2;
+    for (int32_t x : {middle - 1, middle}) {
+        int32_t shown = 0;
+        for (int32_t y = 0; y < scaled.Height; ++y) shown += TexelOf(scaled, x, y)[3] != 0;
+        EXPECT_EQ(shown, 0) << "texels of column " << x << " not clear";
+    }
+}
+
 TEST(MenuPictures, ClockDigitsFillTheUpperHalfAndTheSeparatorStartsTheLower) {
     Image digits = Keyed("timer.png", 0, 0, 0);
     auto digit = [&](int d) { return RegionOf(digits, d * 0.1, 0.0, d * 0.1 + 0.1, 0.5); };

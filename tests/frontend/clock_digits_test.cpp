@@ -29,7 +29,8 @@ protected:
     std::string Read(const ClockBox& box) {
         std::string text;
         for (int32_t k = 0; k < 8; ++k) {
-            const Rgba c = Pixel(box.Left + k * box.CellWidth + box.CellWidth / 2, (box.Top + box.Bottom) / 2);
+            const int32_t x = box.Left + k * box.CellWidth + box.CellWidth / 2;
+            const Rgba c = Pixel(x, (box.Top + box.Bottom) / 2);
             char shown = '?';
             if (c == SEPARATOR) shown = ':';
             for (int32_t d = 0; d < 10; ++d)
@@ -55,7 +56,8 @@ TEST_F(ClockDigits, ReadHoursMinutesAndSeconds) {
             DeviceSetTexture(0, GetTexture(1));
             DrawClockDigits(clock, box);
             EndFrame();
-            ReadFrame("clock_digits");
+            Frame.assign(800 * 600 * 4, 0);
+            ASSERT_TRUE(ReadBackFrame(Frame.data(), Frame.size()));
             EXPECT_EQ(Read(box), c.Reads) << c.Seconds << " seconds, clock " << clock;
         }
     MatchSettings = {};

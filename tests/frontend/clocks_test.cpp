@@ -187,7 +187,8 @@ TEST_F(Clocks, CancelGoesBackToTheOptionsKeepingThePageAsItWas) {
 }
 
 TEST_F(Clocks, DecisionOrCancelWithAnotherButtonDoNotLeave) {
-    for (const Keys& keys : {Keys{KEY_DECISION, KEY_CANCEL}, Keys{KEY_DECISION, DIK_UP}, Keys{KEY_CANCEL, KEY_HELP2}}) {
+    for (const Keys& keys :
+         {Keys{KEY_DECISION, KEY_CANCEL}, Keys{KEY_DECISION, DIK_UP}, Keys{KEY_CANCEL, KEY_HELP2}}) {
         Frame(SettingsClocksLoop, keys);
         Release(SettingsClocksLoop);
         EXPECT_EQ(CurrentScene, SCENE_SETTINGS_CLOCKS);

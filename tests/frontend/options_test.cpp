@@ -24,8 +24,8 @@ TEST_F(Options, StartAlwaysGivesLevelThreeSideOneAndFourViewsWhateverWasChosen) 
     CurrentScene = SCENE_TITLE;
     Frame(TitleLoop, {KEY_DECISION});
     ASSERT_EQ(CurrentScene, SCENE_SETTINGS_INIT);
-    EXPECT_EQ(Frame(SettingsInit, {}), (Sounds{"load 2 Data/Sound/setting.wav", "load 3 Data/Sound/se03.wav",
-                                             "play 2 loop"}));
+    EXPECT_EQ(Frame(SettingsInit, {}),
+              (Sounds{"load 2 Data/Sound/setting.wav", "load 3 Data/Sound/se03.wav", "play 2 loop"}));
     EXPECT_EQ(CurrentScene, SCENE_SETTINGS_OPTIONS);
     const MatchSettingsRecord defaults = {1, 3, 1, {1, 1}, {3600, 5}};
     EXPECT_EQ(std::memcmp(&MatchSettings, &defaults, sizeof defaults), 0);

@@ -37,12 +37,18 @@ protected:
         std::filesystem::remove_all(Directory, ignored);
         RenderTest::TearDown();
     }
-    // Runs one frame of the scene at the given time with nothing held and reads it back.
-    std::vector<uint8_t> Show(void (*scene)(), uint32_t now, const std::string& shot) {
+    // Runs one frame of the scene at the given time with nothing held and reads it back;
+    // with a name, the frame is also kept as shots/<name>.png.
+    std::vector<uint8_t> Show(void (*scene)(), uint32_t now, const std::string& shot = "") {
         HoldKeys({});
         ScriptNow = now;
         scene();
-        ReadFrame(shot);
+        if (!shot.empty()) {
+            ReadFrame(shot);
+            return Frame;
+        }
+        Frame.assign(800 * 600 * 4, 0);
+        EXPECT_TRUE(ReadBackFrame(Frame.data(), Frame.size()));
         return Frame;
     }
     // The pixels that differ between two frames, all of which must lie in one of the boxes;

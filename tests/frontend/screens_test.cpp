@@ -12,13 +12,13 @@ constexpr uint32_t BLINK_LEFT = 128, BLINK_RIGHT = 0;  // bit 7 of the time set,
 TEST_F(ScreenTest, TitleArrowBlinksInFrontOfTheChosenEntry) {
     TitleInit();
     const auto startRight = Show(TitleLoop, BLINK_RIGHT, "title_start");
-    const auto startLeft = Show(TitleLoop, BLINK_LEFT + 256, "title_start_blink");
+    const auto startLeft = Show(TitleLoop, BLINK_LEFT + 256);
     // The arrow is 30 by 20 at x 260 or 265 on START, 300 or 305 on END.
     auto counts = DifferencesWithin(startRight, startLeft, {{260, 310, 295, 330}});
     EXPECT_GT(counts[0], 0) << "the arrow did not move";
     TitleCursor = TITLE_END;
     const auto endRight = Show(TitleLoop, BLINK_RIGHT + 512, "title_end");
-    const auto endLeft = Show(TitleLoop, BLINK_LEFT + 1024, "title_end_blink");
+    const auto endLeft = Show(TitleLoop, BLINK_LEFT + 1024);
     EXPECT_GT(DifferencesWithin(endRight, endLeft, {{300, 430, 335, 450}})[0], 0);
     // Choosing END moves the arrow and the help strip's row, nothing else.
     counts = DifferencesWithin(startRight, endRight, {{265, 310, 295, 330}, {305, 430, 335, 450},
@@ -63,9 +63,9 @@ TEST_F(ScreenTest, OptionsMarkersStandAtTheirValues) {
                           &MatchSettings.FourViewDisplay};
     for (const MarkerCase& c : cases) {
         *values[c.Row] = c.From;
-        const auto before = Show(SettingsOptionsLoop, 0, "options_marker_before");
+        const auto before = Show(SettingsOptionsLoop, 0);
         *values[c.Row] = c.To;
-        const auto after = Show(SettingsOptionsLoop, 0, "options_marker_after");
+        const auto after = Show(SettingsOptionsLoop, 0);
         auto counts = DifferencesWithin(before, after, {c.Old, c.New});
         EXPECT_GT(counts[0], 0) << "row " << c.Row << " value " << c.From;
         EXPECT_GT(counts[1], 0) << "row " << c.Row << " value " << c.To;
@@ -93,7 +93,7 @@ TEST_F(ScreenTest, ClockMarkersAreRedToChooseAndBlueToEdit) {
         ClockDigit = c.Digit;
         ClockEditMode = c.EditMode;
         const std::string name = c.EditMode ? "clocks_edit" : "clocks_choose";
-        Show(SettingsClocksLoop, 0, name + std::to_string(c.Row));
+        Show(SettingsClocksLoop, 0, c.Row == 0 ? name : "");
         // Inside each triangle near its tip, and just outside its base corners.
         EXPECT_EQ(Pixel(c.X + 10, c.Above - 8), c.Color) << name << " row " << c.Row;
         EXPECT_EQ(Pixel(c.X + 10, c.Above - 1), c.Color);
@@ -115,8 +115,9 @@ TEST_F(ScreenTest, ClockPageShowsTheDefaultTimes) {
         int32_t differing = 0;
         for (int32_t y = 0; y < 50; ++y)
             for (int32_t x = 0; x < 30; ++x) {
-                const Rgba a = Pixel(270 + 30 * kA + x, topA + y), b = Pixel(270 + 30 * kB + x, topB + y);
-                differing += std::abs(a.R - b.R) > 16 || std::abs(a.G - b.G) > 16 || std::abs(a.B - b.B) > 16;
+                const Rgba a = Pixel(270 + 30 * kA + x, topA + y);
+                const Rgba b = Pixel(270 + 30 * kB + x, topB + y);
+                differing += std::max({std::abs(a.R - b.R), std::abs(a.G - b.G), std::abs(a.B - b.B)}) > 16;
             }
         return differing < 60;
     };

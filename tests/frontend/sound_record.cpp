@@ -3,8 +3,10 @@
 #include "platform/sound/sound.h"
 #include "tests/frontend/sound_record.h"
 
-bool LoadSound(int32_t, const char* path, SoundSlot slot) {
-    SoundLog.push_back("load " + std::to_string(slot) + " " + path);
+// Every menu sound is plain; any other kind shows in the entry.
+bool LoadSound(int32_t kind, const char* path, SoundSlot slot) {
+    const std::string other = kind == SOUND_PLAIN ? "" : " kind " + std::to_string(kind);
+    SoundLog.push_back("load " + std::to_string(slot) + " " + path + other);
     return true;
 }
 

@@ -1,5 +1,5 @@
 // The sound service as the scenes see it, replaced by a log of what they asked for:
-// "load 2 Data/Sound/title.wav", "play 2 loop", "stop 2", "menu 3".
+// "load 2 Data/Sound/title.wav" (with " kind 1" for a 3D one), "play 2 loop", "stop 2", "menu 3".
 #pragma once
 #include <string>
 #include <vector>

@@ -34,7 +34,8 @@ TEST_F(Tutorial, UpAndDownWalkTheListAndItsEndsAreSilent) {
 
 TEST_F(Tutorial, ADirectionWithAnotherButtonDoesNothing) {
     TutorialSelection = 2;
-    for (const Keys& keys : {Keys{DIK_UP, DIK_LEFT}, Keys{DIK_DOWN, KEY_HELP2}, Keys{DIK_UP, DIK_DOWN}}) {
+    for (const Keys& keys :
+         {Keys{DIK_UP, DIK_LEFT}, Keys{DIK_DOWN, KEY_HELP2}, Keys{DIK_UP, DIK_DOWN}}) {
         EXPECT_TRUE(Frame(TutorialLoop, keys).empty());
         Release(TutorialLoop);
     }

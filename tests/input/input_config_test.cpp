@@ -1,4 +1,5 @@
 // "Config.ini": the default file, reading by line position, and files that cannot be used.
+#include <sys/fsuid.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -155,11 +156,33 @@ TEST_F(InputConfig, FileThatCannotBeCreatedKeepsTheDefaults) {
     ExpectDefaultsWithOneLine(Load);
 }
 
+constexpr uid_t NOBODY = 65534;
+
+// Permissions do not stop the superuser, so for it the file accesses are checked as the
+// unprivileged user "nobody" while on (the file system user id); false when that is refused.
+bool CheckFilesAsNobody(bool on) {
+    if (geteuid() != 0) return true;
+    const uid_t wanted = on ? NOBODY : 0;
+    setfsuid(wanted);
+    return static_cast<uid_t>(setfsuid(static_cast<uid_t>(-1))) == wanted;  // -1 only asks
+}
+
 TEST_F(InputConfig, AnUnreadableFileIsNotOverwritten) {
-    if (geteuid() == 0) GTEST_SKIP() << "permissions do not stop the superuser";
     WriteFile("Config.ini", "[KeyBoard]\nDECISION=57\n");
     std::filesystem::permissions("Config.ini", std::filesystem::perms::none);
-    ExpectDefaultsWithOneLine(Load);
+    // For the superuser "nobody" owns the folder and the file, as the user running the test would.
+    if (geteuid() == 0) {
+        ASSERT_EQ(chown(Directory.c_str(), NOBODY, NOBODY), 0);
+        ASSERT_EQ(chown("Config.ini", NOBODY, NOBODY), 0);
+    }
+    ASSERT_TRUE(CheckFilesAsNobody(true));
+    ASSERT_TRUE(CheckFilesAsNobody(false));
+    ExpectDefaultsWithOneLine([](int32_t mode) {
+        CheckFilesAsNobody(true);
+        std::vector<int32_t> map = Load(mode);
+        CheckFilesAsNobody(false);
+        return map;
+    });
     std::filesystem::permissions("Config.ini", std::filesystem::perms::owner_read);
     EXPECT_EQ(ReadFile("Config.ini"), "[KeyBoard]\nDECISION=57\n");
 }

@@ -6,6 +6,7 @@
 set -u
 build=$1 source=$2
 . "$(dirname "$0")/install_support.sh"
+. "$(dirname "$0")/../support/game_window.sh"
 
 install_into "$work/stage" /opt/marrowgate
 leaks=$(grep -rlF -e "$build" -e "$source" "$work/stage")
@@ -25,14 +26,7 @@ trap 'kill "$pid" 2>/dev/null; cleanup' EXIT
 play_once() {
   (cd "$work/elsewhere" && exec "$launcher" 2>"$work/stderr") &
   pid=$!
-  local window=""
-  for _ in $(seq 200); do
-    window=$(xwininfo -name Marrowgate 2>/dev/null | sed -n 's/^xwininfo: Window id: \(0x[0-9a-f]*\).*/\1/p')
-    [ -n "$window" ] && break
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
-  done
-  [ -n "$window" ] || { cat "$work/stderr" >&2; fail "no window titled Marrowgate"; }
+  find_game_window "$pid" >/dev/null || { cat "$work/stderr" >&2; fail "no window titled Marrowgate"; }
   sleep 0.5  # the window takes the input focus after its first event poll
   xdotool keydown Escape; sleep 0.1; xdotool keyup Escape
   for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done

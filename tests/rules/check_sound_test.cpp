@@ -22,8 +22,7 @@ void PlayPlayerMove(BoardSet* set, PositionFlags* flags, SquareIndex from, Squar
     ASSERT_EQ(MarkMovesFromSquare(from, set, flags), 1);
     ASSERT_EQ(BeginPlayerMove(set->Current, to, flags), 1);
     CopyBoard(set->PositivePast, set->Current);
-    set->Current[MoveTo] = MovingPiece;
-    LoadMarkBoard(set->Current);
+    LandBegunMove(set->Current);
     ASSERT_EQ(ResolvePromotion(set->Current), 5);
     flags->NegativeInCheck = flags->PositiveInCheck = 0;
     int32_t side = 1;

@@ -163,8 +163,7 @@ TEST_F(MoveHelpers, NoCastlingAfterTheCornerRookWasTaken) {
     Flags.PositiveInCheck = MOVE_CAPTURE;
     const SquareIndex capture[2] = {18, 37};
     BeginComputerMove(Set.Current, capture, &Flags);
-    Set.Current[MoveTo] = MovingPiece;
-    LoadMarkBoard(Set.Current);
+    LandBegunMove(Set.Current);
     Flags.NegativeInCheck = Flags.PositiveInCheck = 0;
     int32_t side = 2;
     FinishMove(&side, 1, &Set, &Flags);
@@ -220,7 +219,7 @@ TEST_F(MoveHelpers, PromotionTargetIsAcceptedAndThePlayerChooses) {
     EXPECT_EQ(MarkBoard[82], 1110);
     ASSERT_EQ(BeginPlayerMove(Set.Current, 82, &Flags), 1);
     EXPECT_EQ(MoveKind, MOVE_QUIET);
-    Set.Current[MoveTo] = MovingPiece;  // the animation lands the pawn as a pawn
+    LandBegunMove(Set.Current);  // the animation lands the pawn as a pawn
     BoardSet landed = Set;
     EXPECT_EQ(ResolvePromotion(Set.Current), 2);
     EXPECT_EQ(ChangedCells(landed.Current, Set.Current), CellMap{});

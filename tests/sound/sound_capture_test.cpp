@@ -132,7 +132,7 @@ struct PlacedCase {
     double Gain;           // against the unplaced sound; 0: not checked
 };
 
-// DirectSound's default fall-off: full level within one unit, then the inverse of the
+// The placed sounds' fall-off: full level within one unit, then the inverse of the
 // distance. The game's +z is ahead of the listener, where OpenAL's stereo mix keeps the
 // full level; behind it the mix is quieter, which shows that z is mirrored.
 const PlacedCase PLACED_CASES[] = {

@@ -1,6 +1,7 @@
 // The settings pages' pictures: background2.jpg, the panel alpha1.png, the row labels
 // setting.png with the values under the markers, the markers enclosure.bmp, the help
 // strips and the clock digit atlas timer.png.
+#include <algorithm>
 #include <cmath>
 
 #include "tools/assetgen/picture_common.h"
@@ -66,12 +67,24 @@ static bool WritePanel(const std::string& imageDir) {
     return SavePng(imageDir, "alpha1.png", canvas, ColourKey{1, 0, 0});
 }
 
-// One row's values, each centred under the marker the page draws around it.
+// The share of a marker's width inside its frame (see enclosure.bmp below), less a margin.
+constexpr float MARKER_INNER_SHARE = 0.70f;
+constexpr float VALUE_MARGIN = 4.0f;
+constexpr float VALUE_SIZE = 16.0f;
+
+// One row's values, each centred under the marker the page draws around it; the row's
+// text is made smaller where a value would not fit inside its frame.
 static void DrawRowValues(Canvas& canvas, int row, const ValueSpot* values, int count) {
+    float size = VALUE_SIZE;
+    for (int i = 0; i < count; ++i) {
+        float ink = static_cast<float>(TextInkWidth(RenderText(FONT_SANS_CONDENSED_BOLD, VALUE_SIZE, values[i].Text)));
+        float room = values[i].MarkerWidth * MARKER_INNER_SHARE - VALUE_MARGIN;
+        if (ink > room) size = std::min(size, VALUE_SIZE * room / ink);
+    }
     float baseline = row * LABEL_ROW_HEIGHT + 21.0f;
     for (int i = 0; i < count; ++i) {
         float centre = values[i].MarkerLeft + values[i].MarkerWidth * 0.5f - LABEL_SCREEN_LEFT;
-        DrawPlainText(canvas, FONT_SANS_CONDENSED_BOLD, 16.0f, values[i].Text, centre, baseline, Hex(COLOUR_BONE_LIGHT), 1, 1.5f,
+        DrawPlainText(canvas, FONT_SANS_CONDENSED_BOLD, size, values[i].Text, centre, baseline, Hex(COLOUR_BONE_LIGHT), 1, 1.5f,
                       Hex(COLOUR_INK));
     }
 }
@@ -93,17 +106,32 @@ static bool WriteRowLabels(const std::string& imageDir) {
 }
 
 // enclosure.bmp: the value marker, dim bone when its row is not selected (left half),
-// glowing ember and gold when it is (right half).
-static bool WriteMarkers(const std::string& imageDir) {
-    Canvas canvas = MakeCanvas(70, 40, Hex(COLOUR_INK, 0.0f));
-    auto frame = [](float cx, float width) {
-        return [=](float x, float y) { return std::fabs(DistBox(x, y, cx, 20.0f, 15.5f, 18.0f, 5.0f)) - width; };
+// glowing ember and gold when it is (right half). 128 by 64, so the loader keeps it as it
+// is; each half is drawn in the level marker's 35 by 40 pixels and keeps a clear column at
+// its sides, so neither half's frame shows at the edge of the other's marker.
+constexpr int MARKER_HALF_TEXELS = 64;
+constexpr float MARKER_WIDTH = 35.0f, MARKER_HEIGHT = 40.0f;
+constexpr float MARKER_TEXELS_PER_PIXEL = 1.7f;  // 64 / 35 across, 64 / 40 down
+
+// A frame line around the marker of the half that starts at texel column halfLeft, as a
+// distance in texels; the frame's edge box is halfW by halfH in marker pixels.
+static Distance MarkerFrame(float halfLeft, float halfW, float halfH, float width) {
+    return [=](float x, float y) {
+        float mx = (x - halfLeft) * MARKER_WIDTH / MARKER_HALF_TEXELS, my = y * MARKER_HEIGHT / MARKER_HALF_TEXELS;
+        float d = DistBox(mx, my, MARKER_WIDTH * 0.5f, MARKER_HEIGHT * 0.5f, halfW, halfH, 5.0f);
+        return (std::fabs(d) - width) * MARKER_TEXELS_PER_PIXEL;
     };
-    FillShape(canvas, [&](float x, float y) { return frame(17.5f, 2.2f)(x, y); }, Hex(0x2A2420));
-    FillShape(canvas, [&](float x, float y) { return frame(17.5f, 1.0f)(x, y); }, Hex(COLOUR_BONE_SHADE));
-    FillShape(canvas, [&](float x, float y) { return frame(52.5f, 3.0f)(x, y); }, Hex(COLOUR_EMBER_DEEP));
-    FillShape(canvas, [&](float x, float y) { return frame(52.5f, 1.6f)(x, y); },
-              [](float, float y) { return Mix(Hex(0xF6D890), Hex(COLOUR_EMBER), y / 40.0f); });
+}
+
+static bool WriteMarkers(const std::string& imageDir) {
+    const float plain = 0.0f, chosen = static_cast<float>(MARKER_HALF_TEXELS);
+    Canvas canvas = MakeCanvas(2 * MARKER_HALF_TEXELS, MARKER_HALF_TEXELS, Hex(COLOUR_INK, 0.0f));
+    FillShape(canvas, MarkerFrame(plain, 14.6f, 17.6f, 1.8f), Hex(0x2A2420));
+    FillShape(canvas, MarkerFrame(plain, 14.6f, 17.6f, 0.9f), Hex(COLOUR_BONE_SHADE));
+    FillShape(canvas, MarkerFrame(chosen, 14.4f, 17.4f, 2.0f), Hex(COLOUR_EMBER_DEEP));
+    FillShape(canvas, MarkerFrame(chosen, 14.4f, 17.4f, 1.1f), [](float, float y) {
+        return Mix(Hex(0xF6D890), Hex(COLOUR_EMBER), y / MARKER_HALF_TEXELS);
+    });
     return SaveBmp(imageDir, "enclosure.bmp", canvas, ColourKey{0, 0, 0});
 }
 
