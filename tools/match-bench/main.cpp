@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 
 #include "frontend/frontend.h"
 #include "match/match.h"
@@ -27,8 +28,15 @@ static bool ReadNoKeys(uint8_t keys[KEY_CODE_COUNT]) {
 static uint32_t BenchNow = 0;
 static uint32_t BenchTime() { return BenchNow; }
 
+// The main thread's own processor time: what the search costs, whatever else the machine runs.
+static double ThreadMilliseconds() {
+    timespec now;
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1000.0 + double(now.tv_nsec) / 1e6;
+}
+
 struct FrameTimes {
-    double Longest = 0, OneViewTotal = 0, FourViewTotal = 0;
+    double Longest = 0, LongestCpu = 0, OneViewTotal = 0, FourViewTotal = 0, OneViewCpu = 0;
     long OneViewFrames = 0, FourViewFrames = 0, Frames = 0;
     unsigned long Allocations = 0;
 };
@@ -37,9 +45,12 @@ static void Measure(FrameTimes* times) {
     const bool fourViews = MatchSettings.FourViewDisplay == 1 && !IsPlayerTurn();
     const unsigned long before = Allocations;
     const auto start = std::chrono::steady_clock::now();
+    const double cpuStart = ThreadMilliseconds();
     MatchLoop();
+    const double cpu = ThreadMilliseconds() - cpuStart;
     const double ms =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    if (cpu > times->LongestCpu) times->LongestCpu = cpu;
     // The run's first frame sets up the driver's own state; later frames should allocate nothing.
     if (times->Frames > 0) times->Allocations += Allocations - before;
     times->Frames += 1;
@@ -50,6 +61,7 @@ static void Measure(FrameTimes* times) {
         times->FourViewFrames += 1;
     } else {
         times->OneViewTotal += ms;
+        times->OneViewCpu += cpu;
         times->OneViewFrames += 1;
     }
 }
@@ -87,10 +99,10 @@ int main(int argc, char** argv) {
     for (int game = 0; game < games; ++game) {
         FrameTimes times;
         PlayGame(level, seed + unsigned(game), &times);
-        std::printf("game %d: %ld frames, longest %.1f ms, one view %.2f ms (%.0f fps), four views "
+        std::printf("game %d: %ld frames, longest %.1f ms (main thread's processor time at most %.1f ms), one view %.2f ms (%.0f fps; main thread %.2f ms), four views "
                     "%.2f ms (%.0f fps), %.2f allocations a frame\n",
-                    game + 1, times.Frames, times.Longest, times.OneViewTotal / times.OneViewFrames,
-                    1000.0 * times.OneViewFrames / times.OneViewTotal,
+                    game + 1, times.Frames, times.Longest, times.LongestCpu, times.OneViewTotal / times.OneViewFrames,
+                    1000.0 * times.OneViewFrames / times.OneViewTotal, times.OneViewCpu / times.OneViewFrames,
                     times.FourViewTotal / times.FourViewFrames,
                     1000.0 * times.FourViewFrames / times.FourViewTotal,
                     double(times.Allocations) / double(times.Frames));
