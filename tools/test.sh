@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs every test; tests that open a window run on a virtual X server.
-# Then the same tests built with the address, undefined-behaviour and leak checkers
-# (build-asan), and each fuzz target for a few seconds (build-fuzz).
+# Then each fuzz target for a few seconds (build-fuzz), and the same tests built with the
+# address, undefined-behaviour and leak checkers (build-asan).
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 bash "$top/tools/setup.sh"
@@ -13,7 +13,7 @@ run_tests() {
      ctest --output-on-failure -j "$(nproc)")
 }
 run_tests "$top/build"
+bash "$top/tools/fuzz.sh" 5
 cmake -S "$top" -B "$top/build-asan" -G Ninja -DCMAKE_BUILD_TYPE=Release -DMARROWGATE_SANITIZE=ON >/dev/null
 cmake --build "$top/build-asan"
 (source "$top/tools/sanitizer/settings.sh" && run_tests "$top/build-asan")
-bash "$top/tools/fuzz.sh" 5
