@@ -1,7 +1,8 @@
 // What each initialisation puts into the texture slots: every picture with its colour key,
 // and the settings' two solid colours. Every picture file is replaced by a small picture of
 // its own that holds each colour key in use and a colour naming the file; each slot is then
-// drawn texel for texel over white, so a wrong file, slot or key shows.
+// drawn texel for texel over white, so a wrong file, slot or key shows. Then atlases of
+// coloured regions show which part of each picture every element of the pages draws.
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
@@ -75,12 +76,13 @@ protected:
         std::filesystem::remove(Directory / "Data");
         std::filesystem::create_directories(Directory / "Data" / "Image");
         for (const SceneLoads& scene : SCENE_LOADS)
-            for (const SlotPicture& p : scene.Pictures) {
-                if (!p.File) continue;
-                const std::vector<uint8_t> bytes = EncodeBmp(TestPicture(p.File), 24);
-                std::ofstream(Directory / "Data" / "Image" / p.File, std::ios::binary)
-                    .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-            }
+            for (const SlotPicture& p : scene.Pictures)
+                if (p.File) WritePicture(p.File, TestPicture(p.File));
+    }
+    void WritePicture(const std::string& file, const Image& picture) {
+        const std::vector<uint8_t> bytes = EncodeBmp(picture, 24);
+        std::ofstream(Directory / "Data" / "Image" / file, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
     }
     // What the slot should show over white, texel by texel.
     static std::vector<Rgba> Expected(const SlotPicture& p) {
@@ -123,6 +125,80 @@ TEST_F(SceneLoadsTest, EachInitialisationFillsItsTextureSlots) {
             EXPECT_EQ(Shown(p.Slot, int32_t(expected.size())), expected)
                 << scene.Scene << ": slot " << p.Slot << " " << name;
         }
+    }
+}
+
+// ---- Which part of each atlas every element shows ---------------------------------
+
+Rgba RegionColour(int32_t region) { return {uint8_t(40 + 40 * region), uint8_t(200 - 30 * region), 90, 255}; }
+
+// 8 texels across; region r fills the rows and columns given, in texels.
+struct AtlasRegion {
+    int32_t Left, Top, Right, Bottom;
+};
+Image Atlas(int32_t height, const std::vector<AtlasRegion>& regions) {
+    Image atlas = MakeImage(PICTURE_WIDTH, height, {250, 250, 250, 255});
+    for (size_t r = 0; r < regions.size(); ++r)
+        for (int32_t y = regions[r].Top; y < regions[r].Bottom; ++y)
+            for (int32_t x = regions[r].Left; x < regions[r].Right; ++x) SetTexel(&atlas, x, y, RegionColour(int32_t(r)));
+    return atlas;
+}
+// Four rows of equal height, two texels each.
+Image FourRows() { return Atlas(8, {{0, 0, 8, 2}, {0, 2, 8, 4}, {0, 4, 8, 6}, {0, 6, 8, 8}}); }
+
+struct RegionProbe {
+    int32_t X, Y;
+    int32_t Region;
+};
+
+class AtlasRegionsTest : public SceneLoadsTest {
+protected:
+    void SetUp() override {
+        SceneLoadsTest::SetUp();
+        WritePicture("title_help.png", FourRows());
+        WritePicture("setting_help.png", FourRows());
+        // The three option labels, then the two clock labels side by side in the last row.
+        WritePicture("setting.png", Atlas(8, {{0, 0, 8, 2}, {0, 2, 8, 4}, {0, 4, 8, 6}, {0, 6, 4, 8}, {4, 6, 8, 8}}));
+        WritePicture("enclosure.bmp", Atlas(8, {{0, 0, 4, 8}, {4, 0, 8, 8}}));
+        // A fifth for the general help, then two fifths for each clock.
+        WritePicture("timer_help.png", Atlas(5, {{0, 0, 8, 1}, {0, 1, 8, 3}, {0, 3, 8, 5}}));
+    }
+    void ExpectRegions(void (*scene)(), const std::vector<RegionProbe>& probes, const std::string& what) {
+        Show(scene, 0);
+        for (const RegionProbe& p : probes)
+            EXPECT_EQ(Pixel(p.X, p.Y), RegionColour(p.Region)) << what << " at " << p.X << "," << p.Y;
+    }
+};
+
+TEST_F(AtlasRegionsTest, TheTitlesHelpStripShowsTheRowOfTheChosenEntry) {
+    TitleInit();
+    for (int32_t cursor : {TITLE_START, TITLE_END}) {
+        TitleCursor = cursor;
+        ExpectRegions(TitleLoop, {{400, 540, cursor}}, "cursor " + std::to_string(cursor));
+    }
+}
+
+// The labels by row, the help of the chosen row, and the right half of the chosen row's marker.
+TEST_F(AtlasRegionsTest, TheOptionsPageShowsEachRowsPartOfItsPictures) {
+    TitleInit();
+    SettingsInit();
+    MatchSettings.ComputerLevel = 2;  // its marker at x 440
+    for (int32_t row = 0; row < 3; ++row) {
+        SettingsRow = row;
+        ExpectRegions(SettingsOptionsLoop,
+                      {{300, 195, 0}, {300, 252, 1}, {300, 315, 2}, {400, 462, row},
+                       {457, 193, row == 0}, {450, 253, row == 1}, {455, 315, row == 2}},
+                      "row " + std::to_string(row));
+    }
+}
+
+TEST_F(AtlasRegionsTest, TheClockPageShowsTheLabelHalvesAndTheHelpOfTheChosenClock) {
+    TitleInit();
+    SettingsInit();
+    for (int32_t clock : {CLOCK_GAME, CLOCK_MOVE}) {
+        ClockRow = clock;
+        ExpectRegions(SettingsClocksLoop, {{275, 112, 3}, {275, 262, 4}, {400, 412, 0}, {400, 472, 1 + clock}},
+                      "clock " + std::to_string(clock));
     }
 }
 
