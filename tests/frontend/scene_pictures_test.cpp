@@ -130,7 +130,8 @@ TEST_F(SceneLoadsTest, EachInitialisationFillsItsTextureSlots) {
 
 // ---- Which part of each atlas every element shows ---------------------------------
 
-Rgba RegionColour(int32_t region) { return {uint8_t(40 + 40 * region), uint8_t(200 - 30 * region), 90, 255}; }
+// Sixteen colours of their own, none of them a colour key.
+Rgba RegionColour(int32_t region) { return {uint8_t(20 + 15 * region), uint8_t(230 - 13 * region), 90, 255}; }
 
 // 8 texels across; region r fills the rows and columns given, in texels.
 struct AtlasRegion {
@@ -199,6 +200,35 @@ TEST_F(AtlasRegionsTest, TheClockPageShowsTheLabelHalvesAndTheHelpOfTheChosenClo
         ClockRow = clock;
         ExpectRegions(SettingsClocksLoop, {{275, 112, 3}, {275, 262, 4}, {400, 412, 0}, {400, 472, 1 + clock}},
                       "clock " + std::to_string(clock));
+    }
+}
+
+struct PieceCell {
+    int32_t Code;
+    int32_t Region;  // row * 4 + column of the atlas cell
+};
+
+// Each piece from its own cell of the four-by-four piece atlas.
+TEST_F(AtlasRegionsTest, TheTutorialDrawsEachPieceFromItsAtlasCell) {
+    std::vector<AtlasRegion> cells;
+    for (int32_t r = 0; r < 4; ++r)
+        for (int32_t c = 0; c < 4; ++c) cells.push_back({2 * c, 2 * r, 2 * c + 2, 2 * r + 2});
+    WritePicture("2dpiece.png", Atlas(8, cells));
+    TutorialInit();
+    const PieceCell pieces[] = {{1, 6},  {2, 3},  {3, 7},  {4, 2},  {5, 10},  {6, 11},
+                                {-1, 4}, {-2, 1}, {-3, 5}, {-4, 0}, {-5, 8}, {-6, 9}};
+    // The player's pieces along row 0, the computer's along row 1.
+    int32_t board[TUTORIAL_CELL_COUNT] = {};
+    for (int32_t i = 0; i < 12; ++i) board[(i / 6) * 8 + i % 6] = pieces[i].Code;
+    BeginFrame();
+    DeviceSetFVF(FVF_SCREEN_TEX);
+    DrawTutorialBoard(board);
+    EndFrame();
+    Frame.assign(800 * 600 * 4, 0);
+    ASSERT_TRUE(ReadBackFrame(Frame.data(), Frame.size()));
+    for (int32_t i = 0; i < 12; ++i) {
+        const int32_t row = i / 6, column = i % 6;
+        EXPECT_EQ(Pixel(403 + 35 * column, 365 - 35 * row), RegionColour(pieces[i].Region)) << "piece " << pieces[i].Code;
     }
 }
 
