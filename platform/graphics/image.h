@@ -21,6 +21,8 @@ bool DecodeJpeg(const uint8_t* data, size_t size, Image* out);
 // Chooses the decoder by the file's signature, not its name.
 bool DecodeImage(const uint8_t* data, size_t size, Image* out);
 bool LoadImageFile(const char* path, Image* out);
+// The whole of a file of 1 to maxBytes bytes; false for an empty, larger or unreadable one.
+bool ReadWholeFile(const char* path, long maxBytes, std::vector<uint8_t>* bytes);
 
 // Texels of exactly this opaque colour become transparent black; only the low 8 bits count.
 void ApplyColorKey(Image* image, int32_t red, int32_t green, int32_t blue);

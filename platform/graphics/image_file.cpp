@@ -17,12 +17,12 @@ bool DecodeImage(const uint8_t* data, size_t size, Image* out) {
     return false;
 }
 
-static bool ReadWholeFile(const char* path, std::vector<uint8_t>* bytes) {
+bool ReadWholeFile(const char* path, long maxBytes, std::vector<uint8_t>* bytes) {
     std::FILE* file = path ? std::fopen(path, "rb") : nullptr;
     if (!file) return false;
     bool ok = std::fseek(file, 0, SEEK_END) == 0;
     long size = ok ? std::ftell(file) : -1;
-    ok = ok && size > 0 && size <= IMAGE_FILE_MAX_BYTES && std::fseek(file, 0, SEEK_SET) == 0;
+    ok = ok && size > 0 && size <= maxBytes && std::fseek(file, 0, SEEK_SET) == 0;
     if (ok) {
         bytes->resize(size_t(size));
         ok = std::fread(bytes->data(), 1, bytes->size(), file) == bytes->size();
@@ -34,7 +34,7 @@ static bool ReadWholeFile(const char* path, std::vector<uint8_t>* bytes) {
 bool LoadImageFile(const char* path, Image* out) {
     std::vector<uint8_t> bytes;
     Image decoded;
-    if (!ReadWholeFile(path, &bytes) || !DecodeImage(bytes.data(), bytes.size(), &decoded))
+    if (!ReadWholeFile(path, IMAGE_FILE_MAX_BYTES, &bytes) || !DecodeImage(bytes.data(), bytes.size(), &decoded))
         return false;
     *out = std::move(decoded);
     return true;

@@ -4,11 +4,14 @@
 #include <assimp/postprocess.h>
 #include <assimp/scene.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <vector>
 
+#include "platform/graphics/image.h"
 #include "platform/graphics/internal.h"
+#include "platform/graphics/mesh_file.h"
 
 struct MeshSlotRecord {
     MeshData* Mesh;
@@ -17,16 +20,6 @@ struct MeshSlotRecord {
 };
 
 static MeshSlotRecord MeshSlots[MESH_SLOT_COUNT] = {};
-
-struct MeshVertex {
-    float X, Y, Z, U, V;
-};
-
-// Triangles gathered per material while the file's node tree is walked.
-struct MeshBuild {
-    std::vector<MeshVertex> Vertices;
-    std::vector<std::vector<uint32_t>> Subsets;
-};
 
 static bool ValidMeshSlot(MeshSlot slot) { return slot >= 0 && slot < MESH_SLOT_COUNT; }
 
@@ -37,7 +30,7 @@ MeshEntry GetMeshEntry(MeshSlot slot) {
 }
 
 static void AppendMesh(const aiMesh* mesh, const aiMatrix4x4& transform, bool identity,
-                       MeshBuild* build) {
+                       MeshFileContents* build) {
     if (mesh->mMaterialIndex >= build->Subsets.size()) return;
     uint32_t base = uint32_t(build->Vertices.size());
     for (unsigned i = 0; i < mesh->mNumVertices; ++i) {
@@ -54,7 +47,7 @@ static void AppendMesh(const aiMesh* mesh, const aiMatrix4x4& transform, bool id
 }
 
 static void WalkNodes(const aiScene* scene, const aiNode* node, const aiMatrix4x4& parent,
-                      MeshBuild* build) {
+                      MeshFileContents* build) {
     aiMatrix4x4 transform = parent * node->mTransformation;
     bool identity = transform.IsIdentity();
     for (unsigned i = 0; i < node->mNumMeshes; ++i)
@@ -88,7 +81,7 @@ static void ReadMaterial(const aiMaterial* source, MeshMaterial* target) {
 }
 
 // Builds the GL buffers of a mesh; subsets follow each other in one index buffer.
-static MeshData* CreateMeshData(const MeshBuild& build) {
+static MeshData* CreateMeshData(const MeshFileContents& build) {
     std::vector<uint32_t> indices;
     MeshData* mesh = new MeshData{};
     mesh->SubsetCount = uint32_t(build.Subsets.size());
@@ -135,30 +128,42 @@ static void ReleaseMeshSlot(MeshSlotRecord* record) {
     *record = {};
 }
 
-bool LoadMesh(const char* path, MeshSlot slot) {
-    if (!path || !ValidMeshSlot(slot) || !GraphicsRunning()) return false;
+bool ReadMeshBytes(const uint8_t* bytes, size_t size, MeshFileContents* out) {
+    if (!CheckMeshText(bytes, size)) return false;
     // The left-handed conversion gives back the file's own positions, texture
     // coordinates and winding, which Assimp's right-handed default would change.
-    const aiScene* scene = aiImportFile(path, aiProcess_ConvertToLeftHanded | aiProcess_Triangulate);
+    const aiScene* scene = aiImportFileFromMemory(reinterpret_cast<const char*>(bytes),
+                                                  unsigned(size),
+                                                  aiProcess_ConvertToLeftHanded | aiProcess_Triangulate, "x");
     if (!scene || !scene->mRootNode || scene->mNumMaterials == 0 ||
         (scene->mFlags & AI_SCENE_FLAGS_INCOMPLETE)) {
         if (scene) aiReleaseImport(scene);
         return false;
     }
-    MeshBuild build;
-    build.Subsets.resize(scene->mNumMaterials);
-    WalkNodes(scene, scene->mRootNode, aiMatrix4x4(), &build);
-    MeshMaterial* materials = new MeshMaterial[scene->mNumMaterials];
-    for (unsigned i = 0; i < scene->mNumMaterials; ++i) ReadMaterial(scene->mMaterials[i], &materials[i]);
-    uint32_t count = scene->mNumMaterials;
+    MeshFileContents contents;
+    contents.Subsets.resize(scene->mNumMaterials);
+    WalkNodes(scene, scene->mRootNode, aiMatrix4x4(), &contents);
+    contents.Materials.resize(scene->mNumMaterials);
+    for (unsigned i = 0; i < scene->mNumMaterials; ++i)
+        ReadMaterial(scene->mMaterials[i], &contents.Materials[i]);
     aiReleaseImport(scene);
-    if (build.Vertices.empty()) {
-        delete[] materials;
+    if (contents.Vertices.empty()) return false;
+    *out = std::move(contents);
+    return true;
+}
+
+bool LoadMesh(const char* path, MeshSlot slot) {
+    if (!path || !ValidMeshSlot(slot) || !GraphicsRunning()) return false;
+    std::vector<uint8_t> bytes;
+    MeshFileContents contents;
+    if (!ReadWholeFile(path, MESH_FILE_MAX_BYTES, &bytes) ||
+        !ReadMeshBytes(bytes.data(), bytes.size(), &contents))
         return false;
-    }
+    MeshMaterial* materials = new MeshMaterial[contents.Materials.size()];
+    std::copy(contents.Materials.begin(), contents.Materials.end(), materials);
     MeshSlotRecord& record = MeshSlots[slot];
     ReleaseMeshSlot(&record);
-    record = {CreateMeshData(build), materials, count};
+    record = {CreateMeshData(contents), materials, uint32_t(contents.Materials.size())};
     return true;
 }
 

@@ -3,24 +3,46 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <cstring>
 
 #include "platform/input/device.h"
 
 static SDL_Window* FocusWindow = nullptr;
 static SDL_Joystick* Joystick = nullptr;
 static bool JoystickSystemStarted = false;
+// Keys that went down since the last reading: a tap shorter than one frame is over before
+// the frame reads the keyboard, and would be lost.
+static Uint8 KeysDownSinceRead[SDL_NUM_SCANCODES];
 
 // Input belongs to the window in front only.
 static bool WindowHasFocus() {
     return (SDL_GetWindowFlags(FocusWindow) & SDL_WINDOW_INPUT_FOCUS) != 0;
 }
 
-// The keyboard as key codes; SDL's state is current because the main loop pumps events.
+// Sees every key event as the main loop's pump queues it.
+static int SDLCALL LatchKeyDown(void*, SDL_Event* event) {
+    if (event->type == SDL_KEYDOWN && !event->key.repeat) {
+        const int scancode = event->key.keysym.scancode;
+        if (scancode >= 0 && scancode < SDL_NUM_SCANCODES) KeysDownSinceRead[scancode] = 1;
+    }
+    return 1;
+}
+
+// The keyboard as key codes: SDL's state, current because the main loop pumps events, with
+// every key that went down since the last reading held for this one.
 static bool ReadSdlKeys(uint8_t keys[KEY_CODE_COUNT]) {
-    if (!WindowHasFocus()) return false;
+    if (!WindowHasFocus()) {
+        std::memset(KeysDownSinceRead, 0, sizeof KeysDownSinceRead);
+        return false;
+    }
     int count = 0;
     const Uint8* sdlKeys = SDL_GetKeyboardState(&count);
-    FillKeyCodes(sdlKeys, count, keys);
+    Uint8 merged[SDL_NUM_SCANCODES] = {};
+    if (count > SDL_NUM_SCANCODES) count = SDL_NUM_SCANCODES;
+    for (int scancode = 0; scancode < count; ++scancode)
+        merged[scancode] = sdlKeys[scancode] | KeysDownSinceRead[scancode];
+    std::memset(KeysDownSinceRead, 0, sizeof KeysDownSinceRead);
+    FillKeyCodes(merged, count, keys);
     return true;
 }
 
@@ -46,6 +68,8 @@ static bool ReadSdlJoystick(JoystickState* state) {
 
 // Closes the joystick and gives back this service's share of SDL's joystick subsystem.
 static void CloseSdlDevice() {
+    SDL_DelEventWatch(LatchKeyDown, nullptr);
+    std::memset(KeysDownSinceRead, 0, sizeof KeysDownSinceRead);
     if (Joystick) SDL_JoystickClose(Joystick);
     Joystick = nullptr;
     if (JoystickSystemStarted) SDL_QuitSubSystem(SDL_INIT_JOYSTICK);
@@ -81,6 +105,9 @@ bool OpenSdlInputDevice(SDL_Window* window, InputDevice* device) {
     JoystickSystemStarted = StartJoystickSystem();
     Joystick = JoystickSystemStarted ? OpenFirstJoystick() : nullptr;
     if (Joystick) *device = InputDevice{INPUT_JOYSTICK, nullptr, ReadSdlJoystick, CloseSdlDevice};
-    else *device = InputDevice{INPUT_KEYBOARD, ReadSdlKeys, nullptr, CloseSdlDevice};
+    else {
+        SDL_AddEventWatch(LatchKeyDown, nullptr);
+        *device = InputDevice{INPUT_KEYBOARD, ReadSdlKeys, nullptr, CloseSdlDevice};
+    }
     return true;
 }

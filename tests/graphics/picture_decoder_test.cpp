@@ -193,11 +193,10 @@ std::vector<uint8_t> PngChunk(const char type[4], const std::vector<uint8_t>& da
 std::vector<uint8_t> WithChunkAfterHeader(const std::vector<uint8_t>& png,
                                           const std::vector<uint8_t>& chunk) {
     const size_t afterHeader = 8 + 12 + 13;
-    // Sized once and copied into: growing by insert trips a false array-bounds warning of g++ 12.
     std::vector<uint8_t> bytes(png.size() + chunk.size());
-    std::copy(png.begin(), png.begin() + afterHeader, bytes.begin());
-    std::copy(chunk.begin(), chunk.end(), bytes.begin() + afterHeader);
-    std::copy(png.begin() + afterHeader, png.end(), bytes.begin() + afterHeader + chunk.size());
+    auto at = std::copy(png.begin(), png.begin() + afterHeader, bytes.begin());
+    at = std::copy(chunk.begin(), chunk.end(), at);
+    std::copy(png.begin() + afterHeader, png.end(), at);
     return bytes;
 }
 

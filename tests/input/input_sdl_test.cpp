@@ -70,6 +70,36 @@ TEST_F(InputSdl, WithoutAJoystickTheKeyboardIsRead) {
     EXPECT_EQ(GetButtonState().Held, 0);
 }
 
+// Pumps and dispatches every waiting event, as the main loop does between two frames.
+void DispatchWaitingEvents() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+    }
+}
+
+void SendKey(Uint32 type, SDL_Scancode scancode) {
+    SDL_Event event = {};
+    event.type = type;
+    event.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+    event.key.keysym.scancode = scancode;
+    SDL_PushEvent(&event);
+}
+
+// On a busy machine a frame can take longer than a quick tap of a key.
+TEST_F(InputSdl, AKeyTappedBetweenTwoFramesIsOnePress) {
+    ASSERT_TRUE(StartInput(Window));
+    ASSERT_EQ(InputMode, INPUT_KEYBOARD);
+    PollInput();
+    SendKey(SDL_KEYDOWN, SDL_SCANCODE_A);  // DECISION
+    SendKey(SDL_KEYUP, SDL_SCANCODE_A);
+    DispatchWaitingEvents();
+    PollInput();
+    EXPECT_EQ(GetButtonState().Pressed, BUTTON_DECISION);
+    DispatchWaitingEvents();
+    PollInput();
+    EXPECT_EQ(GetButtonState().Held, 0);
+}
+
 TEST_F(InputSdl, NoWindowNoInput) {
     EXPECT_FALSE(StartInput(nullptr));
 }

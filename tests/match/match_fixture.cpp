@@ -13,6 +13,7 @@ void MatchTest::SetUp() {
     SetDefaultMatchSettings();
     // Each test starts from a new game, also when they share one process.
     ResetMatch();
+    for (int32_t camera = 1; camera < CAMERA_COUNT; ++camera) Cameras[camera] = {};
     MoveAnimationOn = 1;
     GameClockStarted = 0;
 }

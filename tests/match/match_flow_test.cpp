@@ -20,7 +20,9 @@ int32_t FrameOfComputerMove() {
 
 TEST_F(MatchFlowTest, ComputerMovesInTheEleventhFrameWithOneView) {
     StartMatch(2, 0);
+    ASSERT_EQ(Cameras[1].Up.Y, 0.0f);  // never placed yet
     EXPECT_EQ(FrameOfComputerMove(), 11);
+    EXPECT_EQ(Cameras[1].Up.Y, 1.0f);  // placed also with one view: part of the rand() order
     EXPECT_EQ(ThinkCounter, 0);
     // NegativePast shows the position with the computer's piece lifted.
     EXPECT_TRUE(SameBoard(MatchBoards.NegativePast, MatchBoards.Current));

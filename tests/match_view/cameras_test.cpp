@@ -106,6 +106,7 @@ TEST_F(MatchViewTest, AnUnusableRandomCameraLeavesItsViewBlackAndTheOthersDrawn)
     EXPECT_EQ(std::rand(), next) << "setting up the view draws no random number";
     ThinkCounter = 1;  // the cameras stay as placed: no new placement, no search
     DrawFrame("unusable_camera");
+    EXPECT_EQ(ThinkCounter, 9) << "the black view's pass still counts";
     const Rgba black = {0, 0, 0, 255};
     EXPECT_EQ(CountOther(0, 300, 300, 600, black), 0) << "view 3 stays black";
     EXPECT_GT(CountOther(0, 0, 300, 300, black), 10000) << "view 1";

@@ -4,21 +4,10 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <new>
 
 #include "tests/match_view/view_fixture.h"
+#include "tools/support/allocation_count.h"
 
-namespace {
-unsigned long Allocations = 0;
-}
-
-void* operator new(std::size_t size) {
-    ++Allocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -78,7 +67,8 @@ protected:
         DeviceSetTexture(0, GetTexture(right));
         DrawScreenQuad(300, 0, 556, 256);
         EndFrame();
-        ReadFrame("reroll_slots");
+        Frame.assign(800 * 600 * 4, 0);  // read back without writing a picture each time
+        ASSERT_TRUE(ReadBackFrame(Frame.data(), Frame.size()));
     }
     int32_t CountDifferences() const {
         int32_t differences = 0;

@@ -153,6 +153,7 @@ TEST_F(MatchViewTest, ThePromotionPanelTheChoiceNameAndTheMiniBoardFollowTheChoi
     }
     // ...is the name of the choice while promoting.
     SetPosition({{11, PIECE_KING}, {85, -PIECE_KING}, {72, PIECE_PAWN}});
+    MoveAnimationOn = 0;  // the pawn lands at once
     TapCursorTo(72);
     Tap(KEY_DECISION);
     TapCursorTo(82);
@@ -181,6 +182,7 @@ TEST_F(MatchViewTest, TheJudgmentFollowsTheOutcome) {
         BlockMeans shown[2];  // won, lost
         for (int32_t lost : {0, 1}) {
             StartGame(playerSide);
+            MoveAnimationOn = 0;  // the queen lands at once
             SideToMove = playerSide;
             SetPosition({{11, PIECE_KING}, {55, PIECE_QUEEN}, {85, -PIECE_KING}});
             if (lost) {

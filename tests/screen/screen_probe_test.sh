@@ -25,7 +25,7 @@ window=$(find_window) || exit 1
 expect_line "screen 800x600 window" "the window at start"
 xdotool windowfocus --sync "$window"
 sleep 0.3  # the first event polls after the focus change
-geometry "$window" | grep -q '^800x600+' || fail "the window is $(geometry "$window"), not 800x600"
+expect_window_size "$window" "at start"
 expect_screen "the whole picture in the window" "$(geometry "$window")=$colour"
 
 xdotool key alt+Return
@@ -36,7 +36,7 @@ expect_screen "the picture centred in $picture" "$picture=$colour" "$bar1=$black
 # Alt let go before Enter: Enter stays hidden from the scene until it is released.
 xdotool keydown alt keydown Return keyup alt keyup Return
 expect_line "screen 800x600 window" "Alt+Enter again"
-geometry "$window" | grep -q '^800x600+' || fail "back in the window at $(geometry "$window"), not 800x600"
+expect_window_size "$window" "back in the window"
 
 xdotool key F11
 expect_geometry "$window" "$screen+0+0" "F11 covers the screen"

@@ -19,11 +19,20 @@ geometry() {
 
 # Waits until the window has the geometry given.
 expect_geometry() {
-  for _ in $(seq 100); do
+  for _ in $(seq 400); do
     [ "$(geometry "$1")" = "$2" ] && return 0
     sleep 0.05
   done
   fail "window geometry $(geometry "$1"), expected $2 ($3)"
+}
+
+# Waits until the window is back at 800x600 (the window manager resizes it after the switch).
+expect_window_size() {
+  for _ in $(seq 400); do
+    geometry "$1" | grep -q '^800x600+' && return 0
+    sleep 0.05
+  done
+  fail "$2: the window is $(geometry "$1"), not 800x600"
 }
 
 # The distinct colours (#RRGGBB) inside an area of a picture, one per line.
@@ -34,9 +43,9 @@ colours() {
 # Takes screenshots of the root window until every "AREA=#RRGGBB" holds (a frame or two may
 # still show the old mode), or fails naming the first area that does not.
 expect_screen() {
-  local what=$1 shot=$work/screen.png
+  local what=$1 shot=$work/screen.ppm
   shift
-  for _ in $(seq 40); do
+  for _ in $(seq 200); do
     import -window root "$shot"
     local ok=1
     for check in "$@"; do
@@ -48,6 +57,6 @@ expect_screen() {
   for check in "$@"; do
     echo "area ${check%%=*}: $(colours "$shot" "${check%%=*}" | tr '\n' ' ')(expected ${check#*=})" >&2
   done
-  cp "$shot" "/tmp/marrowgate-screen-failure.png"
+  convert "$shot" /tmp/marrowgate-screen-failure.png
   fail "the screen does not show $what (kept as /tmp/marrowgate-screen-failure.png)"
 }

@@ -1,25 +1,12 @@
+// The heavy piece mesh: a body of revolution of 1,000 triangles in the text .x format.
 #include <cmath>
 #include <cstdio>
 
 #include "platform/graphics/graphics.h"
-#include "platform/graphics/image.h"
 #include "tools/render-bench/bench.h"
 
 constexpr int32_t LATHE_SEGMENTS = 25;
 constexpr int32_t LATHE_RINGS = 21;  // 2 x 25 x 20 = 1000 triangles
-
-static Image Checker(int32_t width, int32_t height, uint8_t shade) {
-    Image image;
-    image.Width = width, image.Height = height;
-    image.Pixels.resize(size_t(width) * height * 4);
-    for (int32_t y = 0; y < height; ++y)
-        for (int32_t x = 0; x < width; ++x) {
-            uint8_t* p = image.Pixels.data() + (size_t(y) * width + x) * 4;
-            bool dark = ((x / 8) + (y / 8)) % 2 == 0;
-            p[0] = dark ? 0 : shade, p[1] = uint8_t(shade / 2), p[2] = uint8_t(255 - shade), p[3] = 255;
-        }
-    return image;
-}
 
 // A piece-like body of revolution, radius varying with height, in the text .x format.
 static bool WriteLatheMesh(const std::string& path) {
@@ -60,63 +47,9 @@ static bool WriteLatheMesh(const std::string& path) {
     return std::fclose(file) == 0;
 }
 
-bool LoadBenchAssets(const std::string& folder) {
-    struct Picture {
-        TextureSlot Slot;
-        int32_t Width, Height;
-    };
-    // The match's textures at plausible sizes: font, digits, frame, face, dial, hand, 2D
-    // board and pieces, board squares, piece skins, judgment and promotion panel.
-    const Picture pictures[] = {{0, 256, 256}, {1, 256, 64}, {3, 800, 600}, {4, 256, 256},
-                                {5, 140, 120}, {6, 11, 110}, {7, 185, 180}, {8, 128, 128},
-                                {9, 64, 64},   {10, 64, 64}, {11, 256, 256}, {12, 256, 256},
-                                {13, 256, 256}, {18, 512, 512}};
-    bool ok = true;
-    for (const Picture& p : pictures) {
-        std::string path = folder + "/picture" + std::to_string(p.Slot) + ".png";
-        ok = WriteImagePng(path.c_str(), Checker(p.Width, p.Height, uint8_t(40 + 11 * p.Slot))) && ok;
-        ok = LoadTexture(path.c_str(), 255, 0, 0, p.Slot) && ok;
-    }
-    const int32_t solid[4][3] = {{255, 0, 0}, {0, 0, 255}, {255, 255, 0}, {0, 255, 0}};
-    for (int32_t i = 0; i < 4; ++i) ok = CreateSolidTexture(0, solid[i][0], solid[i][1], solid[i][2], 14 + i) && ok;
+bool LoadHeavyPieces(const std::string& folder) {
     std::string mesh = folder + "/piece.x";
-    ok = WriteLatheMesh(mesh) && ok;
-    for (MeshSlot slot = 0; slot <= 6; ++slot) ok = LoadMesh(mesh.c_str(), slot) && ok;
-    CreateUnitSquare();
-    return ok && GetUnitSquare() != nullptr;
-}
-
-bool LoadGameAssets(const std::string& root) {
-    struct Picture {
-        TextureSlot Slot;
-        const char* Path;
-        int32_t Red, Green, Blue;
-    };
-    const Picture pictures[] = {
-        {0, "Data/Image/font.png", 1, 0, 0},       {1, "Data/Image/timer.png", 0, 0, 0},
-        {3, "Data/Image/window.jpg", 255, 0, 0},   {4, "Data/Image/face.jpg", 255, 0, 0},
-        {5, "Data/Image/turntimer.png", 0, 0, 0},  {6, "Data/Image/sisin.bmp", 0, 0, 0},
-        {7, "Data/Image/2dboard.png", 255, 0, 0},  {8, "Data/Image/2dpiece.png", 255, 0, 0},
-        {9, "Data/Image/board1.png", 0, 0, 0},     {10, "Data/Image/board2.png", 0, 0, 0},
-        {11, "Data/Image/piece1.png", 0, 0, 0},    {12, "Data/Image/piece2.png", 0, 0, 0},
-        {13, "Data/Image/judgment.png", 255, 0, 0}, {18, "Data/Image/rule.png", 0, 0, 0},
-    };
-    const char* const meshes[] = {"Data/Xfile/corsor.x", "Data/Xfile/pawn.x", "Data/Xfile/rook.x",
-                                  "Data/Xfile/knight.x", "Data/XFile/bishop.x", "Data/XFile/queen.x",
-                                  "Data/XFile/king.x"};
-    bool ok = true;
-    for (const Picture& p : pictures) {
-        bool loaded = LoadTexture((root + "/" + p.Path).c_str(), p.Red, p.Green, p.Blue, p.Slot);
-        if (!loaded) std::fprintf(stderr, "render-bench: cannot load %s\n", p.Path);
-        ok = loaded && ok;
-    }
-    const int32_t solid[4][3] = {{255, 0, 0}, {0, 0, 255}, {255, 255, 0}, {0, 255, 0}};
-    for (int32_t i = 0; i < 4; ++i) ok = CreateSolidTexture(0, solid[i][0], solid[i][1], solid[i][2], 14 + i) && ok;
-    for (MeshSlot slot = 0; slot <= 6; ++slot) {
-        bool loaded = LoadMesh((root + "/" + meshes[slot]).c_str(), slot);
-        if (!loaded) std::fprintf(stderr, "render-bench: cannot load %s\n", meshes[slot]);
-        ok = loaded && ok;
-    }
-    CreateUnitSquare();
-    return ok && GetUnitSquare() != nullptr;
+    bool ok = WriteLatheMesh(mesh);
+    for (MeshSlot slot = 1; slot <= 6; ++slot) ok = LoadMesh(mesh.c_str(), slot) && ok;
+    return ok;
 }

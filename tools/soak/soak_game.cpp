@@ -1,0 +1,207 @@
+// One game through the match scenes: the player's moves chosen at random among the marked
+// moves through the cursor and DECISION, or left to the move clock.
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include "match/match.h"
+#include "match/match_internal.h"
+#include "platform/input/device.h"
+#include "platform/sound/sound.h"
+#include "tools/soak/soak.h"
+
+// Keys of the default "Config.ini".
+enum : uint8_t { KEY_DECISION = 30, KEY_HELP7 = 4 };
+constexpr uint32_t FRAME_MS = 100;
+constexpr int32_t MOVE_CLOCK_SECONDS = 1;
+// One in this many of the player's turns is left to the move clock.
+constexpr uint32_t CLOCK_TURN_ODDS = 8;
+// A game still going after this many moves is resigned, as a player tired of it would.
+constexpr int32_t MOVE_LIMIT = 400;
+// Frames a turn may take before the game counts as frozen.
+constexpr int32_t TURN_FRAME_LIMIT = 2000;
+
+// ---- The scripted device and timer ---------------------------------------------------
+static uint8_t SoakKeys[KEY_CODE_COUNT];
+static uint32_t SoakNow = 0;
+// The game being played: its count of handed-over turns and the first fault seen.
+static GameResult Game;
+
+static bool ReadSoakKeys(uint8_t keys[KEY_CODE_COUNT]) {
+    std::memcpy(keys, SoakKeys, KEY_CODE_COUNT);
+    return true;
+}
+static bool ReadNoJoystick(JoystickState*) { return false; }
+static uint32_t SoakTime() { return SoakNow; }
+
+void StartSoakServices() {
+    SetTimeSource(SoakTime);
+    StartInputWith(InputDevice{INPUT_KEYBOARD, ReadSoakKeys, ReadNoJoystick, nullptr});
+    StartSound(nullptr);
+    // The title loads the leaving sound the match plays.
+    LoadSound(SOUND_PLAIN, "Data/Sound/se00.wav", SOUND_LEAVE);
+}
+
+void StopSoakServices() {
+    StopSound();
+    StopInput();
+    SetTimeSource(nullptr);
+}
+
+// One match frame with exactly this key held (0 for none); the invariants are checked
+// after every move, that is whenever the turn has been handed over.
+static void Frame(uint8_t key = 0) {
+    std::memset(SoakKeys, 0, sizeof SoakKeys);
+    if (key) SoakKeys[key] = KEY_DOWN_BIT;
+    if (CurrentScene != SCENE_MATCH) {
+        PollInput();
+        return;
+    }
+    const int32_t side = SideToMove;
+    MatchLoop();
+    if (SideToMove == side || Winner != 0) return;
+    ++Game.Moves;
+    if (Game.Fault.empty()) Game.Fault = CheckBoardInvariants(false);
+}
+
+static void Tap(uint8_t key) {
+    Frame(key);
+    Frame();
+}
+
+static bool TapCursorTo(SquareIndex square) {
+    for (int32_t steps = 0; steps < 16 && CursorSquare != square; ++steps) {
+        if (SquareRow(CursorSquare) < SquareRow(square)) Tap(DIK_UP);
+        else if (SquareRow(CursorSquare) > SquareRow(square)) Tap(DIK_DOWN);
+        else if (SquareColumn(CursorSquare) < SquareColumn(square)) Tap(DIK_RIGHT);
+        else Tap(DIK_LEFT);
+    }
+    return CursorSquare == square;
+}
+
+// ---- The player's choice ----------------------------------------------------------------
+struct Choice {
+    SquareIndex From, To;
+};
+
+// Every move the player's pieces would mark, the match's scratch state left as it was.
+static std::vector<Choice> MarkedPlayerMoves() {
+    std::vector<Choice> moves;
+    const SquareIndex from = MoveFrom;
+    const PieceCode piece = MovingPiece;
+    for (SquareIndex s = 11; s <= 88; ++s) {
+        if (!IsPlayableSquare(s) || MatchBoards.Current[s] <= 0) continue;
+        if (!MarkMovesFromSquare(s, &MatchBoards, &MatchFlags)) continue;
+        for (SquareIndex t = 11; t <= 88; ++t)
+            if (IsPlayableSquare(t) && MarkBoard[t] >= MARK_PAWN) moves.push_back({s, t});
+        LoadMarkBoard(MatchBoards.Current);
+    }
+    MoveFrom = from;
+    MovingPiece = piece;
+    return moves;
+}
+
+// "" when the move was begun through the buttons.
+static std::string PlayMarkedMove(const Choice& move) {
+    const PieceCode piece = MatchBoards.Current[move.From];
+    if (!TapCursorTo(move.From)) return "the cursor did not reach the piece";
+    Tap(KEY_DECISION);
+    if (SelectedSquare != move.From) return "DECISION did not select the piece";
+    if (!TapCursorTo(move.To)) return "the cursor did not reach the target";
+    Tap(KEY_DECISION);
+    // Without the animation the move lands within the same frame.
+    if (MatchState == MATCH_TURN && IsPlayerTurn() && MatchBoards.Current[move.From] == piece)
+        return "DECISION on a marked square began no move";
+    return "";
+}
+
+// Frames one step of time apart until the player may act or the game is over.
+static bool WaitForPlayer() {
+    for (int32_t frame = 0; frame < TURN_FRAME_LIMIT; ++frame) {
+        if (Winner != 0) return true;
+        if (MatchState == MATCH_PROMOTION) return true;
+        if (MatchState == MATCH_TURN && IsPlayerTurn()) return true;
+        SoakNow += FRAME_MS;
+        Frame();
+    }
+    return false;
+}
+
+static void ChoosePromotion(std::mt19937* random) {
+    const uint32_t steps = (*random)() % PROMOTION_CHOICES;
+    for (uint32_t i = 0; i < steps; ++i) Tap(DIK_RIGHT);
+    Tap(KEY_DECISION);
+}
+
+// ---- One game ---------------------------------------------------------------------------
+static void SetUpGame(int32_t level, int32_t playerSide, std::mt19937* random) {
+    SetDefaultMatchSettings();
+    MatchSettings.ComputerLevel = level;
+    MatchSettings.PlayerSide = playerSide;
+    MatchSettings.FourViewDisplay = int32_t((*random)() % 2);
+    MatchSettings.ClockSeconds[CLOCK_GAME] = 0;
+    MatchSettings.ClockSeconds[CLOCK_MOVE] = MOVE_CLOCK_SECONDS;
+    DisableEmptyClocks();
+    MoveAnimationOn = int32_t((*random)() % 4 != 0);
+    CurrentScene = SCENE_MATCH_INIT;
+    MatchInit();
+    std::srand(unsigned((*random)()));
+}
+
+// One turn of the player: a marked move, or none so that the move clock makes one.
+static std::string PlayerTurn(std::mt19937* random) {
+    const std::vector<Choice> moves = MarkedPlayerMoves();
+    if (moves.empty() || (*random)() % CLOCK_TURN_ODDS == 0) {
+        Board before;
+        CopyBoard(before, MatchBoards.Current);
+        for (int32_t frame = 0; frame < TURN_FRAME_LIMIT && MatchState == MATCH_TURN && IsPlayerTurn(); ++frame) {
+            SoakNow += FRAME_MS;
+            Frame();
+            // With no move at all the turn stays, which the move limit ends.
+            if (moves.empty() && frame > 20) return "";
+        }
+        if (MatchState == MATCH_TURN && IsPlayerTurn()) return "the move clock made no move";
+        ++Game.ClockMoves;
+        return "";
+    }
+    return PlayMarkedMove(moves[(*random)() % moves.size()]);
+}
+
+static std::string PlayUntilOver(std::mt19937* random) {
+    if (!WaitForPlayer()) return "the first turn never came";
+    while (Winner == 0 && Game.Fault.empty()) {
+        if (Game.Moves >= MOVE_LIMIT) {
+            Tap(KEY_HELP7);
+            break;
+        }
+        if (MatchState == MATCH_PROMOTION) ChoosePromotion(random);
+        else {
+            const std::string fault = PlayerTurn(random);
+            if (!fault.empty()) return fault;
+        }
+        if (!WaitForPlayer()) return "the match froze";
+    }
+    return Game.Fault;
+}
+
+static std::string LeaveGame() {
+    if (Winner == 0) return "the game ended without a winner";
+    const std::string fault = CheckBoardInvariants(true);
+    if (!fault.empty()) return fault;
+    SoakNow += FRAME_MS;
+    Frame(KEY_DECISION);
+    if (CurrentScene != SCENE_TITLE_INIT) return "DECISION did not leave the finished game";
+    for (SquareIndex s = 0; s < BOARD_CELLS; ++s)
+        if (MatchBoards.Current[s] != START_POSITION[s]) return "the next game does not start from the start";
+    Frame();
+    return "";
+}
+
+GameResult PlaySoakGame(int32_t level, int32_t playerSide, std::mt19937* random) {
+    Game = GameResult{0, 0, 0, ""};
+    SetUpGame(level, playerSide, random);
+    const std::string fault = PlayUntilOver(random);
+    Game.Winner = Winner;
+    Game.Fault = fault.empty() ? LeaveGame() : fault;
+    return Game;
+}
