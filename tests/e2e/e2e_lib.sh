@@ -83,10 +83,11 @@ expect() {  # seconds description command...
   wait_for "$seconds" "$@" || fail "$what"
 }
 
-# One key held for about 100 ms. The game keeps a key that went down between two frames for
-# the next frame's reading, so a tap is never lost, however slow the frames are.
+# One short tap. The game keeps a key that went down between two frames for the next frame's
+# reading, so a tap is never lost, however slow the frames are; a short one also stays well
+# inside the 300 ms after which a held direction repeats, even when the X server is slow.
 tap() {
-  xdotool keydown "$1" sleep 0.1 keyup "$1"
+  xdotool keydown "$1" sleep 0.03 keyup "$1"
 }
 
 # Taps the key once and waits for the check. A tap is not repeated when the check is slow to
