@@ -4,6 +4,7 @@
 # Every wait is bounded and polls the screen: frames cost a lot on a software renderer, so
 # no fixed time is assumed for anything the game does.
 
+GAME=$(realpath "$GAME") XSHOT=$(realpath "$XSHOT") DATA=$(realpath "$DATA")
 Work=$(mktemp -d)
 Pid=""
 Window=""
@@ -13,6 +14,13 @@ trap 'e2e_cleanup' EXIT
 e2e_cleanup() {
   [ -n "$Pid" ] && kill "$Pid" 2>/dev/null
   if [ -n "${E2E_KEEP:-}" ]; then echo "kept $Work"; else rm -rf "$Work"; fi
+}
+
+Started=$(date +%s%N)
+# Marks a stage of the run with the seconds since the start, for the run's log.
+phase() {
+  local tenths=$(( ($(date +%s%N) - Started) / 100000000 ))
+  echo "[$(( tenths / 10 )).$(( tenths % 10 )) s] $*"
 }
 
 fail() {
@@ -75,21 +83,18 @@ expect() {  # seconds description command...
   wait_for "$seconds" "$@" || fail "$what"
 }
 
-# One key held for about 100 ms: the game polls once per frame, so a frame slower than
-# that can miss it; press_for retries then.
+# One key held for about 100 ms. The game reads the keyboard once per frame and keeps a key
+# that went down since its last reading, so even a frame slower than that sees it.
 tap() {
   xdotool keydown "$1" sleep 0.1 keyup "$1"
 }
 
-# Taps the key until the check holds, waiting a few seconds after each tap so that a slow
-# frame's answer is not taken for a lost key.
+# Taps the key once and waits for the check to hold. A press is never lost, so it is never
+# repeated: on a busy machine a repeat would act a second time once the slow frame came.
 press_for() {  # key description command...
   local key=$1 what=$2; shift 2
-  for _ in 1 2 3; do
-    tap "$key"
-    wait_for 4 "$@" && return 0
-  done
-  fail "$key did not lead to: $what"
+  tap "$key"
+  wait_for 30 "$@" || fail "$key did not lead to: $what"
 }
 
 # Ends the run: the game must end by itself with exit code 0 and no fault on standard error.
