@@ -15,6 +15,13 @@
 
 // Resident memory may settle during the first games; growth after them is a leak.
 constexpr int32_t SETTLING_GAMES = 5;
+#if defined(__SANITIZE_ADDRESS__)
+// The address checker holds freed memory back in its quarantine, so the resident count grows
+// by design there; its leak check at exit watches for lost memory instead.
+constexpr bool CHECK_GROWTH = false;
+#else
+constexpr bool CHECK_GROWTH = true;
+#endif
 constexpr int64_t ALLOWED_GROWTH_KB = 2048;
 
 struct SoakOptions {
@@ -79,7 +86,7 @@ static bool RunGames(const SoakOptions& options, SoakTotals* totals) {
         // The kernel's own peak lags a little behind its resident count.
         totals->PeakKb = std::max(totals->PeakKb, totals->LastKb);
         if (game + 1 == SETTLING_GAMES || options.Games < SETTLING_GAMES) totals->SettledKb = totals->LastKb;
-        if (totals->SettledKb && totals->LastKb - totals->SettledKb > ALLOWED_GROWTH_KB) {
+        if (CHECK_GROWTH && totals->SettledKb && totals->LastKb - totals->SettledKb > ALLOWED_GROWTH_KB) {
             std::printf("soak: resident memory grew from %lld kB to %lld kB by game %d\n",
                         (long long)totals->SettledKb, (long long)totals->LastKb, game + 1);
             return false;
