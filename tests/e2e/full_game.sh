@@ -89,6 +89,9 @@ press_for "$DECISION" "the match" match_shown
 before=$(tr -d '\n' <<<"$START_BOARD")
 for move in 1 2; do
   expect 60 "move $move made by the move clock" new_square_of w "$before"
+  if [ "$VARIANT" = four-views ] && [ "$move" -eq 1 ]; then
+    expect 30 "four views while the computer thinks" eval 'four_views_shown || judgment_shown'
+  fi
   before=$(board_word)
   expect 60 "the computer's reply $move" eval 'new_square_of b "$before" || judgment_shown'
   judgment_shown && break
