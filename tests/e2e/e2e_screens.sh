@@ -166,6 +166,7 @@ cursor_square() { lit_square yellow; }
 judgment_shown() {
   [ "$(pixels 230,345 280,345 330,345 380,345 | awk '$1 > 150 && $1 < 200 && $2 > 55 && $2 < 95 && $3 > 30 && $3 < 70' | wc -l)" -eq 4 ]
 }
+judgment_quad_white() { [ "$(pixels 210,260 300,300 390,340 | sort -u)" = "255 255 255" ]; }
 # The skull's forehead in the panel's face picture (16 points) and the move clock's dial.
 match_shown() {
   [ "$(count_bright 550 $(for x in $(seq 670 4 730); do printf '%s,70 ' "$x"; done))" -ge 14 ] &&
