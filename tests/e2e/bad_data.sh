@@ -48,16 +48,10 @@ dismiss_boxes() {
 drawn() { [ "$(count_bright 60 400,300 200,150 600,450 300,500 700,100)" -ge 1 ]; }
 # A key, then time for its scene to load and draw a few frames.
 step() { tap "$1"; sleep "${2:-1}"; }
-# A key whose effect shows on pictures the broken file is not one of; the same key without
-# looking where it is.
-step_until() {  # key description command...
-  local key=$1; shift
-  if uses_broken_picture "$@"; then step "$key" 1.5; else press_for "$key" "$@"; fi
-}
 # The checks read these pictures.
 uses_broken_picture() {
   case "$2:$FILE" in
-    match_shown:Image/face.jpg|match_shown:Image/turntimer.png|judgment_shown:Image/judgment.png) return 0 ;;
+    match_shown:Image/face.jpg|match_shown:Image/turntimer.png) return 0 ;;
   esac
   return 1
 }
@@ -103,7 +97,9 @@ run_mode() {
         Image/piece*) xdotool keydown e sleep 1.5 keyup e ;;  # HELP4 held: new piece pictures
         *) sleep 1 ;;
       esac
-      step_until 3 "the judgment" judgment_shown
+      # Without its picture the judgment's quad is drawn untextured, plain white.
+      if [ "$FILE" = Image/judgment.png ]; then press_for 3 "the judgment's white quad" judgment_quad_white
+      else press_for 3 "the judgment" judgment_shown; fi
       press_for a "the title again" title_arrow_at START
       press_for Down "END" title_arrow_at END ;;
   esac

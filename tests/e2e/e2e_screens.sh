@@ -82,6 +82,10 @@ clock_marker_is() {  # row(0 game, 1 move) digit red|blue
   if [ "$3" = red ]; then near "$x" "$y" 255 0 0; else near "$x" "$y" 0 0 255; fi
 }
 
+# While the computer thinks with four views on, the player's camera fills the top-left quarter:
+# the board's middle lies at 150,150, where the single view shows only the black sky.
+four_views_shown() { [ "$(count_bright 60 150,150 140,160 160,140)" -ge 2 ]; }
+
 # The clock page as it first shows: the red markers on the game clock's first digit, which
 # reads 0 as the move clock's first digit does.
 clock_page_shown() { clock_marker_is 0 0 red && same_cell 270 170 270 310; }
@@ -164,6 +168,7 @@ cursor_square() { lit_square yellow; }
 judgment_shown() {
   [ "$(pixels 230,345 280,345 330,345 380,345 | awk '$1 > 150 && $1 < 200 && $2 > 55 && $2 < 95 && $3 > 30 && $3 < 70' | wc -l)" -eq 4 ]
 }
+judgment_quad_white() { [ "$(pixels 210,260 300,300 390,340 | sort -u)" = "255 255 255" ]; }
 # The skull's forehead in the panel's face picture (16 points) and the move clock's dial.
 match_shown() {
   [ "$(count_bright 550 $(for x in $(seq 670 4 730); do printf '%s,70 ' "$x"; done))" -ge 14 ] &&

@@ -30,9 +30,23 @@ choose_match_options() {
 # ---- The clock page: the move clock's last digit stepped in the edit mode ----------------------
 # Steps until the digit reads as the game clock's 0 or 1; each step must change it. A key held
 # long on a busy machine may step twice, so an overshoot below 1 is stepped back.
+# HELP2 toggles on the repeat set, so a hold stretched past the repeat delay toggles again:
+# the markers must show the wanted colour in two readings half a second apart.
+set_edit_mode() {  # blue|red
+  for _ in $(seq 4); do
+    if clock_marker_is 1 5 "$1"; then
+      sleep 0.5
+      clock_marker_is 1 5 "$1" && return 0
+      continue
+    fi
+    tap "$HELP2"
+    wait_for 10 clock_marker_is 1 5 "$1"
+  done
+  fail "the markers did not stay $1"
+}
 step_move_clock_to() {  # 0|1
   local before
-  press_for "$HELP2" "the edit mode (blue markers)" clock_marker_is 1 5 blue
+  set_edit_mode blue
   for _ in $(seq 8); do
     move_clock_units_is "$1" && break
     key=Down
@@ -41,7 +55,7 @@ step_move_clock_to() {  # 0|1
     press_for "$key" "the move clock's last digit changes" eval '[ "$(move_clock_units)" != "$before" ]'
   done
   move_clock_units_is "$1" || fail "the move clock does not end in $1"
-  press_for "$HELP2" "the choosing mode again (red markers)" clock_marker_is 1 5 red
+  set_edit_mode red
 }
 
 # ---- The title -----------------------------------------------------------------------------
@@ -89,6 +103,9 @@ press_for "$DECISION" "the match" match_shown
 before=$(tr -d '\n' <<<"$START_BOARD")
 for move in 1 2; do
   expect 60 "move $move made by the move clock" new_square_of w "$before"
+  if [ "$VARIANT" = four-views ] && [ "$move" -eq 1 ]; then
+    expect 30 "four views while the computer thinks" eval 'four_views_shown || judgment_shown'
+  fi
   before=$(board_word)
   expect 60 "the computer's reply $move" eval 'new_square_of b "$before" || judgment_shown'
   judgment_shown && break

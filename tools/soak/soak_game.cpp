@@ -169,17 +169,21 @@ static std::string PlayerTurn(std::mt19937* random) {
 
 static std::string PlayUntilOver(std::mt19937* random) {
     if (!WaitForPlayer()) return "the first turn never came";
+    int32_t idleTurns = 0;
     while (Winner == 0 && Game.Fault.empty()) {
-        if (Game.Moves >= MOVE_LIMIT) {
+        // A player with no move at all keeps the turn for ever; a person would resign.
+        if (Game.Moves >= MOVE_LIMIT || idleTurns > 3) {
             Tap(KEY_HELP7);
             break;
         }
+        const int32_t movesBefore = Game.Moves;
         if (MatchState == MATCH_PROMOTION) ChoosePromotion(random);
         else {
             const std::string fault = PlayerTurn(random);
             if (!fault.empty()) return fault;
         }
         if (!WaitForPlayer()) return "the match froze";
+        idleTurns = Game.Moves == movesBefore ? idleTurns + 1 : 0;
     }
     return Game.Fault;
 }
