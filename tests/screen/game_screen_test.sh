@@ -46,11 +46,18 @@ still_running() { kill -0 "$pid" 2>/dev/null || fail "the game ended after $1: t
 # against that area of the last screenshot (screen.ppm), and of new ones while it differs.
 expect_window_picture() {
   local size=${picture%%+*} rmse=""
-  convert "$work/window.ppm" -crop "$window_area" +repage -resize "$size!" "$work/scaled.ppm"
+  local width=${size%x*}
+  # The blinking arrow before END (x 300 to 335, y 430 to 450 of the 800x600 picture) is
+  # covered in both pictures, so the two blink phases compare alike.
+  local arrow
+  arrow=$(awk -v s="$width" 'BEGIN { f = s / 800; printf "rectangle %d,%d %d,%d", 295*f, 425*f, 340*f, 455*f }')
+  convert "$work/window.ppm" -crop "$window_area" +repage -resize "$size!" -fill black -draw "$arrow" "$work/scaled.ppm"
   for _ in $(seq 200); do
-    convert "$work/screen.ppm" -crop "$picture" +repage "$work/picture.ppm"
+    convert "$work/screen.ppm" -crop "$picture" +repage -fill black -draw "$arrow" "$work/picture.ppm"
     rmse=$(compare -metric RMSE "$work/scaled.ppm" "$work/picture.ppm" null: 2>&1 | sed 's/.*(\(.*\))/\1/')
-    awk -v r="$rmse" 'BEGIN {exit !(r < 0.015)}' && return 0
+    # Scaling filters differ a little at 1.8 times; one screen pixel off gives 0.020 to 0.024,
+    # a stretched picture 0.085.
+    awk -v r="$rmse" 'BEGIN {exit !(r < 0.02)}' && return 0
     sleep 0.05
     import -window root "$work/screen.ppm"
   done
