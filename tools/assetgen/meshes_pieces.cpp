@@ -6,7 +6,9 @@
 
 namespace {
 
-constexpr int PIECE_SLICES = 32;
+// Sixteen slices keep a piece round to well under a pixel at the board's size; the software
+// renderer pays for every triangle.
+constexpr int PIECE_SLICES = 16;
 constexpr float HALF_PI = PI_F * 0.5f;
 constexpr float DEGREE = PI_F / 180.0f;
 
@@ -28,10 +30,10 @@ void AppendFoot(std::vector<ProfilePoint>& p, float radius) {
     AppendPoint(p, 0.0f, PIECE_BASE_Y, true);
     AppendPoint(p, radius, PIECE_BASE_Y, true);
     AppendPoint(p, radius, -0.415f);
-    AppendArc(p, radius - 0.035f, -0.415f, 0.035f, 0.0f, HALF_PI, 4);
+    AppendArc(p, radius - 0.035f, -0.415f, 0.035f, 0.0f, HALF_PI, 2);
     p.back().Crease = true;
     AppendPoint(p, radius - 0.07f, -0.38f, true);
-    AppendArc(p, radius - 0.07f, -0.355f, 0.025f, -HALF_PI, HALF_PI, 6);
+    AppendArc(p, radius - 0.07f, -0.355f, 0.025f, -HALF_PI, HALF_PI, 3);
     p.back().Crease = true;
 }
 
@@ -39,7 +41,7 @@ void AppendFoot(std::vector<ProfilePoint>& p, float radius) {
 void AppendCollar(std::vector<ProfilePoint>& p, float inner, float outer, float y0, float half) {
     AppendPoint(p, inner, y0, true);
     AppendPoint(p, outer, y0, true);
-    AppendArc(p, outer, y0 + half, half, -HALF_PI, HALF_PI, 4);
+    AppendArc(p, outer, y0 + half, half, -HALF_PI, HALF_PI, 2);
     p.back().Crease = true;
     AppendPoint(p, inner, y0 + 2.0f * half, true);
 }
@@ -94,7 +96,7 @@ MeshModel BuildPawn() {
     AppendFoot(p, 0.33f);
     AppendPoints(p, PAWN_STEM, sizeof PAWN_STEM / sizeof PAWN_STEM[0] / 2);
     AppendCollar(p, 0.114f, 0.172f, -0.118f, 0.020f);
-    AppendBall(p, 0.086f, 0.040f, 0.130f, 12);
+    AppendBall(p, 0.086f, 0.040f, 0.130f, 6);
     AddLathe(mesh, p, PIECE_SLICES, 0, {0.17f, PIECE_BASE_Y});
     return mesh;
 }
@@ -171,7 +173,7 @@ MeshModel BuildBishop() {
     AppendCollar(p, 0.106f, 0.165f, 0.065f, 0.016f);
     AppendCollar(p, 0.100f, 0.135f, 0.097f, 0.012f);
     AppendPoints(p, BISHOP_MITRE, sizeof BISHOP_MITRE / sizeof BISHOP_MITRE[0] / 2);
-    AppendBall(p, 0.022f, 0.452f, 0.038f, 8);
+    AppendBall(p, 0.022f, 0.452f, 0.038f, 3);
     AddLathe(mesh, p, PIECE_SLICES, 0, {0.49f, PIECE_BASE_Y});
     return mesh;
 }
@@ -196,7 +198,7 @@ MeshModel BuildQueen() {
     std::vector<ProfilePoint> dome;
     AppendPoint(dome, 0.195f, 0.37f, true);
     AppendPoints(dome, QUEEN_DOME, sizeof QUEEN_DOME / sizeof QUEEN_DOME[0] / 2);
-    AppendBall(dome, 0.032f, 0.530f, 0.062f, 10);
+    AppendBall(dome, 0.032f, 0.530f, 0.062f, 4);
     AddLathe(mesh, dome, PIECE_SLICES, 0, span);
     return mesh;
 }
