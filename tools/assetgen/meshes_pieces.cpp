@@ -25,15 +25,15 @@ const float KNIGHT_HEAD_OUTLINE[] = {
 };
 constexpr float KNIGHT_HEAD_HALF_DEPTH = 0.135f;
 
-// The foot every piece shares: a rounded plinth and a bead, ending inside the bead's top.
+// The foot every piece shares: a bevelled plinth and a bead, ending inside the bead's top.
 void AppendFoot(std::vector<ProfilePoint>& p, float radius) {
     AppendPoint(p, 0.0f, PIECE_BASE_Y, true);
     AppendPoint(p, radius, PIECE_BASE_Y, true);
     AppendPoint(p, radius, -0.415f);
-    AppendArc(p, radius - 0.035f, -0.415f, 0.035f, 0.0f, HALF_PI, 2);
+    AppendArc(p, radius - 0.035f, -0.415f, 0.035f, 0.0f, HALF_PI, 1);
     p.back().Crease = true;
     AppendPoint(p, radius - 0.07f, -0.38f, true);
-    AppendArc(p, radius - 0.07f, -0.355f, 0.025f, -HALF_PI, HALF_PI, 3);
+    AppendArc(p, radius - 0.07f, -0.355f, 0.025f, -HALF_PI, HALF_PI, 2);
     p.back().Crease = true;
 }
 
@@ -96,7 +96,7 @@ MeshModel BuildPawn() {
     AppendFoot(p, 0.33f);
     AppendPoints(p, PAWN_STEM, sizeof PAWN_STEM / sizeof PAWN_STEM[0] / 2);
     AppendCollar(p, 0.114f, 0.172f, -0.118f, 0.020f);
-    AppendBall(p, 0.086f, 0.040f, 0.130f, 6);
+    AppendBall(p, 0.086f, 0.040f, 0.130f, 5);
     AddLathe(mesh, p, PIECE_SLICES, 0, {0.17f, PIECE_BASE_Y});
     return mesh;
 }
