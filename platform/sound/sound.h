@@ -14,7 +14,8 @@ enum : uint32_t { SOUND_PLAY_LOOPING = 1 };
 bool StartSound(SDL_Window* window);
 // Releases every slot, then the output.
 void StopSound();
-// Loads a WAV file into the slot, releasing what it held; false leaves the slot empty.
+// Loads a WAV file into the slot, releasing what it held (a one-shot still playing there is
+// left to finish first); false leaves the slot empty.
 bool LoadSound(int32_t kind, const char* path, SoundSlot slot);
 
 // Slot operations; each does nothing on an empty slot.

@@ -4,6 +4,7 @@
 # Every wait is bounded and polls the screen: frames cost a lot on a software renderer, so
 # no fixed time is assumed for anything the game does.
 
+GAME=$(realpath "$GAME") XSHOT=$(realpath "$XSHOT") DATA=$(realpath "$DATA")
 Work=$(mktemp -d)
 Pid=""
 Window=""
@@ -13,6 +14,13 @@ trap 'e2e_cleanup' EXIT
 e2e_cleanup() {
   [ -n "$Pid" ] && kill "$Pid" 2>/dev/null
   if [ -n "${E2E_KEEP:-}" ]; then echo "kept $Work"; else rm -rf "$Work"; fi
+}
+
+Started=$(date +%s%N)
+# Marks a stage of the run with the seconds since the start, for the run's log.
+phase() {
+  local tenths=$(( ($(date +%s%N) - Started) / 100000000 ))
+  echo "[$(( tenths / 10 )).$(( tenths % 10 )) s] $*"
 }
 
 fail() {

@@ -20,7 +20,8 @@ title_arrow_at() {  # START|END
   local lit unlit
   lit=$(count_bright 520 $(run_of $((here + 8)) $((here + 26)) "$hy"))
   unlit=$(count_bright 520 $(run_of $((there + 8)) $((there + 26)) "$ty"))
-  [ "$lit" -ge 3 ] && [ "$unlit" -eq 0 ]
+  # The glow inside the arch, which no other scene has there.
+  [ "$lit" -ge 3 ] && [ "$unlit" -eq 0 ] && near 400 250 199 107 42
 }
 
 # ---- Options page: a value's marker, plain or (the selected row's) bright half ----------
@@ -80,6 +81,10 @@ clock_marker_is() {  # row(0 game, 1 move) digit red|blue
   local x=$(( MARKER_X[$2] + 10 )) y=$(( above - 3 ))
   if [ "$3" = red ]; then near "$x" "$y" 255 0 0; else near "$x" "$y" 0 0 255; fi
 }
+
+# The clock page as it first shows: the red markers on the game clock's first digit, which
+# reads 0 as the move clock's first digit does.
+clock_page_shown() { clock_marker_is 0 0 red && same_cell 270 170 270 310; }
 
 # ---- Match: the 2D board in the panel, read square by square ------------------------------
 # Square (row, column) is 20 by 20 at 598 + 22 column, 554 - 21 (row - 1); the middle column of
@@ -180,4 +185,65 @@ mini_square_is() {  # row column w|b|.
   local word
   word=$(board_word)
   [ "${word:$(( (8 - $1) * 8 + $2 - 1 )):1}" = "$3" ]
+}
+
+# Prints the options page as "level side views row", reading every marker place as marker_is
+# does, from one screenshot; "?" where no marker or more than one shows.
+OPTION_PLACES="405:173:35 440:173:35 473:173:35 508:173:35 543:173:35 418:233:65 509:233:65 518:295:40 435:295:40"
+options_state() {
+  local points="" place x top width middle y
+  for place in $OPTION_PLACES; do
+    IFS=: read -r x top width <<<"$place"
+    middle=$(( x + width / 2 ))
+    points+=" $(run_of "$x" $(( x + 8 )) $(( top + 20 )))"
+    for y in $(seq "$top" $(( top + 5 ))); do points+=" $middle,$y"; done
+  done
+  pixels $points | awk '
+    function near(r, g, b) { return ($1-r)^2 < 1600 && ($2-g)^2 < 1600 && ($3-b)^2 < 1600 }
+    {
+      i = int((NR - 1) / 15) + 1; k = (NR - 1) % 15
+      if (k < 9) { side_plain[i] += near(176, 154, 114); side_bright[i] += near(231, 166, 94) }
+      else { top_plain[i] += near(176, 154, 114); top_bright[i] += near(244, 209, 137) }
+    }
+    END {
+      for (i = 1; i <= 9; i++) {
+        row = i <= 5 ? 0 : (i <= 7 ? 1 : 2); value = i <= 5 ? i : (i <= 7 ? i - 5 : i - 8)
+        plain = side_plain[i] && top_plain[i]; bright = side_bright[i] && top_bright[i]
+        if (plain || bright) { found[row]++; shown[row] = value }
+        if (bright) selected = selected " " row
+      }
+      for (row = 0; row < 3; row++) printf "%s ", found[row] == 1 ? shown[row] : "?"
+      print (split(selected, s) == 1 ? s[1] : "?")
+    }'
+}
+# The clock page's chosen digit on the row, 0 to 5, or nothing.
+clock_digit() {  # row red|blue
+  local digit
+  for digit in 0 1 2 3 4 5; do clock_marker_is "$1" "$digit" "$2" && { echo "$digit"; return; }; done
+}
+
+# Sets one row of the options page (0 level, 1 first move, 2 four views) to the value.
+# A key held long on a busy machine may step twice, so each change reads the page, steps toward
+# the wanted state one key at a time, and waits for every key to change what the page shows.
+set_option() {  # row value
+  local state level side views row key value
+  for _ in $(seq 12); do
+    state=$(options_state)
+    read -r level side views row <<<"$state"
+    case "$row" in
+      0|1|2) ;;
+      *) fail "the options page does not show one selected row: $state" ;;
+    esac
+    value=$level
+    [ "$1" -eq 1 ] && value=$side
+    [ "$1" -eq 2 ] && value=$views
+    if [ "$row" -lt "$1" ]; then key=Down
+    elif [ "$row" -gt "$1" ]; then key=Up
+    elif [ "$value" = "$2" ]; then return 0
+    elif [ "$1" -eq 2 ]; then key=$([ "$2" -eq 1 ] && echo Left || echo Right)  # "on" is left of "off"
+    elif [ "$value" -lt "$2" ]; then key=Right
+    else key=Left; fi
+    press_for "$key" "the options page changes" eval '[ "$(options_state)" != "$state" ]'
+  done
+  fail "row $1 did not come to $2"
 }

@@ -8,7 +8,6 @@ GAME=$1 XSHOT=$2 DATA=$3 VARIANT=$4
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/e2e_lib.sh"
 . "$here/e2e_screens.sh"
-started=$(date +%s)
 
 # The keys of the default "Config.ini", or of one that maps the buttons elsewhere.
 DECISION=a CANCEL=s HELP2=q HELP6=2 HELP7=3
@@ -21,35 +20,32 @@ fi
 Views=0
 [ "$VARIANT" = four-views ] && Views=1
 
-# ---- The options page: the row is kept for the whole run ----------------------------------
-Row=0
-go_to_row() {  # row level side views: the values shown on the way
-  while [ "$Row" -gt "$1" ]; do Row=$((Row - 1)); press_for Up "row $Row" options_show "$2" "$3" "$4" "$Row"; done
-  while [ "$Row" -lt "$1" ]; do Row=$((Row + 1)); press_for Down "row $Row" options_show "$2" "$3" "$4" "$Row"; done
-}
 # From the defaults to level 1 and the variant's four views.
 choose_match_options() {
-  go_to_row 0 3 1 1
-  press_for Left "level 2" options_show 2 1 1 0
-  press_for Left "level 1" options_show 1 1 1 0
-  if [ "$Views" -eq 0 ]; then
-    go_to_row 2 1 1 1
-    press_for Right "four views off" options_show 1 1 0 2
-  fi
+  set_option 0 1
+  [ "$Views" -eq 0 ] && set_option 2 0
+  return 0
 }
 
-# ---- The clock page: the move clock's last digit stepped down in the edit mode ---------------
-step_move_clock_down() {  # steps
+# ---- The clock page: the move clock's last digit stepped in the edit mode ----------------------
+# Steps until the digit reads as the game clock's 0 or 1; each step must change it. A key held
+# long on a busy machine may step twice, so an overshoot below 1 is stepped back.
+step_move_clock_to() {  # 0|1
   local before
   press_for "$HELP2" "the edit mode (blue markers)" clock_marker_is 1 5 blue
-  for _ in $(seq "$1"); do
+  for _ in $(seq 8); do
+    move_clock_units_is "$1" && break
+    key=Down
+    [ "$1" -eq 1 ] && move_clock_units_is 0 && key=Up
     before=$(move_clock_units)
-    press_for Down "the move clock's last digit changes" eval '[ "$(move_clock_units)" != "$before" ]'
+    press_for "$key" "the move clock's last digit changes" eval '[ "$(move_clock_units)" != "$before" ]'
   done
+  move_clock_units_is "$1" || fail "the move clock does not end in $1"
   press_for "$HELP2" "the choosing mode again (red markers)" clock_marker_is 1 5 red
 }
 
 # ---- The title -----------------------------------------------------------------------------
+phase "title"
 e2e_start
 expect 60 "the title with the arrow at START" title_arrow_at START
 if [ "$VARIANT" = remapped ]; then
@@ -62,65 +58,74 @@ press_for Down "the arrow at END" title_arrow_at END
 press_for Up "the arrow at START" title_arrow_at START
 
 # ---- Options: every value changed, CANCEL, and START shows the defaults again -------------
+phase "options"
 press_for "$DECISION" "the options page with its defaults" options_show 3 1 1 0
-press_for Right "level 4" options_show 4 1 1 0
-press_for Right "level 5" options_show 5 1 1 0
-go_to_row 1 5 1 1
-press_for Right "the computer moves first" options_show 5 2 1 1
-go_to_row 2 5 2 1
-press_for Right "four views off" options_show 5 2 0 2
+set_option 0 5
+set_option 1 2
+set_option 2 0
+options_show 5 2 0 2 || fail "the options page does not show every value changed"
 press_for "$CANCEL" "the title after CANCEL" title_arrow_at START
 press_for "$DECISION" "the defaults again" options_show 3 1 1 2
 choose_match_options
 
 # ---- The clock page: the move clock set to one second ---------------------------------------
+phase "clock page"
 press_for "$DECISION" "the clock page" clock_marker_is 0 0 red
 move_clock_units_is 0 && fail "the move clock's default is not 5 s"
 press_for Down "the move clock's row" clock_marker_is 1 0 red
-for digit in 1 2 3 4 5; do press_for Right "digit $digit" clock_marker_is 1 "$digit" red; done
-step_move_clock_down 4
-move_clock_units_is 1 || fail "the move clock does not show 00:00:01"
+for _ in $(seq 8); do
+  digit=$(clock_digit 1 red)
+  [ "$digit" = 5 ] && break
+  press_for Right "the next digit" eval '[ "$(clock_digit 1 red)" != "$digit" ]'
+done
+clock_marker_is 1 5 red || fail "the last digit of the move clock is not chosen"
+step_move_clock_to 1
 
 # ---- The first match: the move clock moves for the player -------------------------------------
+phase "first match"
 press_for "$DECISION" "the match" match_shown
-expect 30 "the start position on the 2D board" mini_board_is "$START_BOARD"
 [ "$VARIANT" = no-animation ] && tap "$HELP6"
+# The clock may move before the first screenshot: the start position is the board before.
+before=$(tr -d '\n' <<<"$START_BOARD")
 for move in 1 2; do
-  before=$(board_word)
   expect 60 "move $move made by the move clock" new_square_of w "$before"
   before=$(board_word)
   expect 60 "the computer's reply $move" eval 'new_square_of b "$before" || judgment_shown'
   judgment_shown && break
+  before=$(board_word)
 done
+phase "resigning"
 press_for "$HELP7" "the judgment after resigning" judgment_shown
 resigned=$(board_word)
 press_for "$DECISION" "the title after the judgment" title_arrow_at START
 
 # ---- The second match, played with the cursor; the move clock off -------------------------------
-press_for "$DECISION" "the options page with its defaults" options_show 3 1 1 "$Row"
+phase "second match"
+press_for "$DECISION" "the options page with its defaults" eval 'options_state | grep -q "^3 1 1 "' 
 choose_match_options
 press_for "$DECISION" "the clock page as it was left" clock_marker_is 1 5 red
-step_move_clock_down 5
-move_clock_units_is 0 || fail "the move clock does not show 00:00:00"
+step_move_clock_to 0
 press_for "$DECISION" "the match" match_shown
 expect 30 "a new game on the 2D board" mini_board_is "$START_BOARD"
 [ "$(board_word)" != "$resigned" ] || fail "the old game is still shown"
 expect 10 "the cursor on square 1,1" square_lit 1 1 yellow
 [ "$VARIANT" = no-animation ] && tap "$HELP6"
 
-# Moves the cursor to the square, one verified step at a time.
-Cursor="1 1"
+# Moves the cursor to the square one key at a time, reading where it stands after each.
 cursor_to() {  # row column
-  local row column
-  read -r row column <<<"$Cursor"
-  while [ "$row" -ne "$1" ] || [ "$column" -ne "$2" ]; do
-    if [ "$row" -lt "$1" ]; then row=$((row + 1)); key=Up
-    elif [ "$row" -gt "$1" ]; then row=$((row - 1)); key=Down
-    elif [ "$column" -lt "$2" ]; then column=$((column + 1)); key=Right
-    else column=$((column - 1)); key=Left; fi
-    press_for "$key" "the cursor on $row,$column" square_lit "$row" "$column" yellow
+  local row column at key
+  for _ in $(seq 20); do
+    at=$(cursor_square)
+    [ -n "$at" ] || fail "no cursor on the board"
+    read -r row column <<<"$at"
+    if [ "$row" -lt "$1" ]; then key=Up
+    elif [ "$row" -gt "$1" ]; then key=Down
+    elif [ "$column" -lt "$2" ]; then key=Right
+    elif [ "$column" -gt "$2" ]; then key=Left
+    else return 0; fi
+    press_for "$key" "the cursor leaves $at" eval '[ "$(cursor_square)" != "$at" ]'
   done
-  Cursor="$1 $2"
+  fail "the cursor did not come to $1,$2"
 }
 # Selects the piece, shows it selected once the cursor has left it, and moves it.
 play_move() {  # from-row from-column to-row to-column
@@ -137,7 +142,6 @@ play_move() {  # from-row from-column to-row to-column
   expect 60 "the computer's reply" eval 'new_square_of b "$before" || judgment_shown'
   # The frame that landed the reply may still show the four views.
   expect 20 "the cursor on the computer's piece" cursor_on_computer_piece
-  Cursor=$(cursor_square)
 }
 # The cursor stands on a computer's piece, the same in two readings half a second apart.
 cursor_on_computer_piece() {
@@ -147,6 +151,7 @@ cursor_on_computer_piece() {
   sleep 0.5
   [ "$(cursor_square)" = "$first" ] && mini_square_is $first b
 }
+phase "moves with the cursor"
 play_move 2 5 4 5
 play_move 1 7 3 6
 press_for "$HELP7" "the judgment after resigning" judgment_shown
@@ -155,4 +160,4 @@ press_for Down "the arrow at END" title_arrow_at END
 tap "$DECISION"
 expect_exit 20
 [ -f "$Work/Config.ini" ] || fail "Config.ini is missing"
-echo "$VARIANT: the whole visit ended with exit code 0 in $(( $(date +%s) - started )) s"
+phase "$VARIANT: the whole visit ended with exit code 0"

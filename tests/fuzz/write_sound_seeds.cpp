@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "tests/sound/wave_fixture.h"
+#include "tests/support/temp_folder.h"
 
 bool WriteSoundSeeds(const std::filesystem::path& folder) {
     Bytes extra = FormatFields(3, 1, 22050, 32);
@@ -15,6 +16,6 @@ bool WriteSoundSeeds(const std::filesystem::path& folder) {
         {"extra_format.wav", RiffFile({{"fmt ", extra}, DataChunk(Bytes(16, 2))})},
     };
     for (const auto& [name, bytes] : files)
-        if (!WriteFixture((folder / name).string(), bytes)) return false;
+        if (!WriteBytes((folder / name).string(), bytes)) return false;
     return true;
 }

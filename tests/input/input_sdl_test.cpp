@@ -136,6 +136,35 @@ TEST_F(InputSdl, VirtualJoystickAxesAndButtons) {
     SDL_JoystickClose(joystick);
 }
 
+// Small pads: fewer than ten buttons, two axes or fewer. What the pad lacks reads as released
+// and centred; what it has works as on a full one.
+TEST_F(InputSdl, AJoystickWithFewButtonsAndAxesReadsWhatItHas) {
+    const struct { int Axes, Buttons; ButtonMask AllHeld; } pads[] = {
+        {2, 4, BUTTON_HELP1 | BUTTON_CANCEL | BUTTON_DECISION | BUTTON_HELP2 | BUTTON_DOWN | BUTTON_RIGHT},
+        {1, 0, BUTTON_RIGHT},
+        {0, 1, BUTTON_HELP1},
+    };
+    for (const auto& pad : pads) {
+        VirtualIndex = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, pad.Axes, pad.Buttons, 0);
+        ASSERT_GE(VirtualIndex, 0) << SDL_GetError();
+        ASSERT_TRUE(StartInput(Window));
+        ASSERT_EQ(InputMode, INPUT_JOYSTICK);
+        SDL_Joystick* joystick = OpenVirtual();
+        ASSERT_NE(joystick, nullptr);
+        PollInput();
+        EXPECT_EQ(GetButtonState().Held, 0) << pad.Axes << " axes, " << pad.Buttons << " buttons";
+        for (int axis = 0; axis < pad.Axes; ++axis) SDL_JoystickSetVirtualAxis(joystick, axis, 32767);
+        for (int button = 0; button < pad.Buttons; ++button)
+            SDL_JoystickSetVirtualButton(joystick, button, SDL_PRESSED);
+        PollInput();
+        EXPECT_EQ(GetButtonState().Held, pad.AllHeld) << pad.Axes << " axes, " << pad.Buttons << " buttons";
+        SDL_JoystickClose(joystick);
+        StopInput();
+        SDL_JoystickDetachVirtual(VirtualIndex);
+        VirtualIndex = -1;
+    }
+}
+
 TEST_F(InputSdl, JoystickButtonHeldThroughTheBackgroundIsPressedOnReturn) {
     AttachJoystick();
     ASSERT_TRUE(StartInput(Window));

@@ -158,10 +158,10 @@ static bool WriteOptionHelp(const std::string& imageDir) {
 }
 
 // timer_help.png: the page's general help (a fifth of the height), then two fifths for
-// each clock.
+// each clock. The keys named are those "Config.ini" is written with.
 static bool WriteClockHelp(const std::string& imageDir) {
     Canvas canvas = MakeCanvas(380, 125, Hex(COLOUR_INK, 0.0f));
-    const char* general[1] = {"\u25B2\u25BC clock   \u25C0\u25B6 digit   HELP2 edit   DECISION play"};
+    const char* general[1] = {"\u25B2\u25BC clock   \u25C0\u25B6 digit   Q edit   A play   S back"};
     const char* game[2] = {"Your thinking time for the whole game.", "At 00:00:00 the game has no clock."};
     const char* move[2] = {"Time for each move; when it runs out", "a random move is made for you."};
     DrawHelpPlate(canvas, 0.0f, 25.0f, general, 1, 12.0f);

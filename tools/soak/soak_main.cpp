@@ -3,6 +3,7 @@
 // both] [--seed S]. Prints one summary line; the exit code is 1 at the first fault.
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -48,7 +49,7 @@ static std::string EnterWorkingFolder(const std::string& data) {
 
 struct SoakTotals {
     int32_t Games = 0, Moves = 0, ClockMoves = 0, PlayerWins = 0;
-    int64_t SettledKb = 0, LastKb = 0;
+    int64_t SettledKb = 0, LastKb = 0, PeakKb = 0;
 };
 
 static void PrintTotals(const SoakOptions& options, const SoakTotals& totals, double seconds) {
@@ -56,7 +57,7 @@ static void PrintTotals(const SoakOptions& options, const SoakTotals& totals, do
                 "%.1f s; resident %lld kB after settling, %lld kB at the end, peak %lld kB\n",
                 totals.Games, totals.Moves, totals.ClockMoves, totals.PlayerWins, options.Level, options.Side,
                 options.Seed, seconds, (long long)totals.SettledKb, (long long)totals.LastKb,
-                (long long)PeakResidentKilobytes());
+                (long long)std::max(totals.PeakKb, PeakResidentKilobytes()));
 }
 
 static bool RunGames(const SoakOptions& options, SoakTotals* totals) {
@@ -75,6 +76,8 @@ static bool RunGames(const SoakOptions& options, SoakTotals* totals) {
             return false;
         }
         totals->LastKb = ResidentKilobytes();
+        // The kernel's own peak lags a little behind its resident count.
+        totals->PeakKb = std::max(totals->PeakKb, totals->LastKb);
         if (game + 1 == SETTLING_GAMES || options.Games < SETTLING_GAMES) totals->SettledKb = totals->LastKb;
         if (totals->SettledKb && totals->LastKb - totals->SettledKb > ALLOWED_GROWTH_KB) {
             std::printf("soak: resident memory grew from %lld kB to %lld kB by game %d\n",
