@@ -62,16 +62,22 @@ struct MeshCase {
     const char* Model;  // what the slot draws
     int Slot;
     uint32_t Materials;
-    int Rank;  // height order among the pieces, 0 for the cursor
+    int Rank;        // height order among the pieces, 0 for the cursor
+    int AtTheStart;  // how many the board holds at the start, the cursor once
 };
 
 // Slot k draws PieceCode k; slots 2, 3 and 4 come from "rook.x", "knight.x" and "bishop.x".
 const MeshCase MESH_CASES[] = {
-    {"Xfile/corsor.x", "cursor", 0, 1, 0}, {"Xfile/pawn.x", "pawn", 1, 1, 1},
-    {"Xfile/rook.x", "knight", 2, 2, 3},   {"Xfile/knight.x", "bishop", 3, 1, 4},
-    {"XFile/bishop.x", "rook", 4, 1, 2},   {"XFile/queen.x", "queen", 5, 1, 5},
-    {"XFile/king.x", "king", 6, 2, 6},
+    {"Xfile/corsor.x", "cursor", 0, 1, 0, 1}, {"Xfile/pawn.x", "pawn", 1, 1, 1, 16},
+    {"Xfile/rook.x", "knight", 2, 2, 3, 4},   {"Xfile/knight.x", "bishop", 3, 1, 4, 4},
+    {"XFile/bishop.x", "rook", 4, 1, 2, 4},   {"XFile/queen.x", "queen", 5, 1, 5, 2},
+    {"XFile/king.x", "king", 6, 2, 6, 2},
 };
+
+// The software renderer's time goes on triangles: a piece stays under this many, and the
+// start position (drawn up to four times a frame) under the second figure.
+constexpr size_t PIECE_TRIANGLE_BUDGET = 1200;
+constexpr size_t START_POSITION_TRIANGLE_BUDGET = 27000;
 
 struct Extent {
     float MinY = 1e9f, MaxY = -1e9f, MaxRadius = 0.0f;
@@ -128,13 +134,19 @@ TEST_F(MeshFiles, KeepToTheirTriangleBudgetWithTextureCoordinatesAndOutwardFaces
         ASSERT_TRUE(mesh.Loaded);
         size_t triangles = mesh.Index.size() / 3;
         EXPECT_GE(triangles, c.Slot == 0 ? 8u : 300u);
-        EXPECT_LE(triangles, 4000u);
+        EXPECT_LE(triangles, PIECE_TRIANGLE_BUDGET);
         for (float t : mesh.Uv) {
             EXPECT_GE(t, -0.001f);
             EXPECT_LE(t, 1.001f);
         }
         EXPECT_GT(SignedVolume(mesh), 0.0);
     }
+}
+
+TEST_F(MeshFiles, TheStartPositionKeepsToItsTriangleBudget) {
+    size_t triangles = 0;
+    for (size_t i = 0; i < Meshes.size(); ++i) triangles += MESH_CASES[i].AtTheStart * Meshes[i].Index.size() / 3;
+    EXPECT_LE(triangles, START_POSITION_TRIANGLE_BUDGET);
 }
 
 TEST_F(MeshFiles, PiecesStandOnTheBoardWithinTheirSquare) {
@@ -289,7 +301,7 @@ TEST_F(MatchView, MeshesLoadIntoTheirSlotsWithOneSubsetPerMaterial) {
         EXPECT_EQ(entry.MaterialCount, c.Materials);
         EXPECT_EQ(entry.Mesh->SubsetCount, c.Materials);
         for (uint32_t i = 0; i < entry.Mesh->SubsetCount; ++i) EXPECT_GT(entry.Mesh->Subsets[i].IndexCount, 0u);
-        EXPECT_LE(entry.Mesh->TriangleCount, 4000u);
+        EXPECT_LE(entry.Mesh->TriangleCount, PIECE_TRIANGLE_BUDGET);
     }
 }
 

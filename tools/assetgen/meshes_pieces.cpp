@@ -6,7 +6,9 @@
 
 namespace {
 
-constexpr int PIECE_SLICES = 32;
+// Sixteen slices keep a piece round to well under a pixel at the board's size; the software
+// renderer pays for every triangle.
+constexpr int PIECE_SLICES = 16;
 constexpr float HALF_PI = PI_F * 0.5f;
 constexpr float DEGREE = PI_F / 180.0f;
 
@@ -23,15 +25,15 @@ const float KNIGHT_HEAD_OUTLINE[] = {
 };
 constexpr float KNIGHT_HEAD_HALF_DEPTH = 0.135f;
 
-// The foot every piece shares: a rounded plinth and a bead, ending inside the bead's top.
+// The foot every piece shares: a bevelled plinth and a bead, ending inside the bead's top.
 void AppendFoot(std::vector<ProfilePoint>& p, float radius) {
     AppendPoint(p, 0.0f, PIECE_BASE_Y, true);
     AppendPoint(p, radius, PIECE_BASE_Y, true);
     AppendPoint(p, radius, -0.415f);
-    AppendArc(p, radius - 0.035f, -0.415f, 0.035f, 0.0f, HALF_PI, 4);
+    AppendArc(p, radius - 0.035f, -0.415f, 0.035f, 0.0f, HALF_PI, 1);
     p.back().Crease = true;
     AppendPoint(p, radius - 0.07f, -0.38f, true);
-    AppendArc(p, radius - 0.07f, -0.355f, 0.025f, -HALF_PI, HALF_PI, 6);
+    AppendArc(p, radius - 0.07f, -0.355f, 0.025f, -HALF_PI, HALF_PI, 2);
     p.back().Crease = true;
 }
 
@@ -39,7 +41,7 @@ void AppendFoot(std::vector<ProfilePoint>& p, float radius) {
 void AppendCollar(std::vector<ProfilePoint>& p, float inner, float outer, float y0, float half) {
     AppendPoint(p, inner, y0, true);
     AppendPoint(p, outer, y0, true);
-    AppendArc(p, outer, y0 + half, half, -HALF_PI, HALF_PI, 4);
+    AppendArc(p, outer, y0 + half, half, -HALF_PI, HALF_PI, 2);
     p.back().Crease = true;
     AppendPoint(p, inner, y0 + 2.0f * half, true);
 }
@@ -55,18 +57,18 @@ void AppendPoints(std::vector<ProfilePoint>& p, const float* ry, size_t pairs) {
     for (size_t i = 0; i < pairs; ++i) AppendPoint(p, ry[2 * i], ry[2 * i + 1]);
 }
 
-const float PAWN_STEM[] = {0.200f, -0.300f, 0.172f, -0.260f, 0.148f, -0.210f, 0.128f, -0.160f, 0.114f, -0.125f};
+const float PAWN_STEM[] = {0.200f, -0.300f, 0.172f, -0.260f, 0.128f, -0.160f, 0.114f, -0.125f};
 const float ROOK_BODY[] = {0.245f, -0.300f, 0.222f, -0.260f, 0.210f, -0.150f, 0.200f, -0.020f};
 const float BISHOP_STEM[] = {0.220f, -0.300f, 0.182f, -0.250f, 0.152f, -0.180f, 0.127f, -0.080f,
-                             0.112f, 0.020f, 0.106f, 0.060f};
+                             0.106f, 0.060f};
 const float BISHOP_MITRE[] = {0.098f, 0.125f, 0.128f, 0.170f, 0.146f, 0.220f, 0.142f, 0.275f,
                               0.122f, 0.330f, 0.088f, 0.378f, 0.052f, 0.410f};
 const float QUEEN_STEM[] = {0.245f, -0.300f, 0.205f, -0.250f, 0.168f, -0.170f, 0.138f, -0.060f,
-                            0.118f, 0.050f, 0.108f, 0.120f};
+                            0.108f, 0.120f};
 const float QUEEN_CUP[] = {0.125f, 0.215f, 0.160f, 0.270f, 0.205f, 0.320f};
 const float QUEEN_DOME[] = {0.165f, 0.420f, 0.115f, 0.458f, 0.065f, 0.480f};
 const float KING_STEM[] = {0.255f, -0.300f, 0.215f, -0.250f, 0.178f, -0.160f, 0.148f, -0.040f,
-                           0.128f, 0.080f, 0.118f, 0.165f};
+                           0.118f, 0.165f};
 const float KING_FLARE[] = {0.130f, 0.270f, 0.148f, 0.330f, 0.168f, 0.385f};
 const float KING_DOME[] = {0.160f, 0.440f, 0.120f, 0.466f, 0.065f, 0.480f, 0.0f, 0.484f};
 
@@ -94,7 +96,7 @@ MeshModel BuildPawn() {
     AppendFoot(p, 0.33f);
     AppendPoints(p, PAWN_STEM, sizeof PAWN_STEM / sizeof PAWN_STEM[0] / 2);
     AppendCollar(p, 0.114f, 0.172f, -0.118f, 0.020f);
-    AppendBall(p, 0.086f, 0.040f, 0.130f, 12);
+    AppendBall(p, 0.086f, 0.040f, 0.130f, 5);
     AddLathe(mesh, p, PIECE_SLICES, 0, {0.17f, PIECE_BASE_Y});
     return mesh;
 }
@@ -112,25 +114,20 @@ MeshModel BuildRook() {
     AppendPoint(p, 0.262f, 0.145f, true);
     AppendPoint(p, 0.0f, 0.145f);  // closed under the rim, so no sliver between the two shows inside
     AddLathe(mesh, p, PIECE_SLICES, 0, span);
-    // Six merlons of 36 degrees with gaps of 24 degrees, one merlon on each side.
+    // Six merlons of 36 degrees with gaps of 24 degrees, one merlon on each side; each merlon's
+    // top in two chords, each gap's floor in one.
     std::vector<RimSample> rim;
     const float high = 0.28f, low = 0.212f;
     auto at = [&](float degrees, float height) { rim.push_back({degrees * DEGREE, height}); };
     at(0.0f, high);
-    at(9.0f, high);
     for (int k = 0; k < 6; ++k) {
         float c = 60.0f * static_cast<float>(k);
         at(c + 18.0f, high);
         at(c + 18.0f, low);
-        at(c + 30.0f, low);
         at(c + 42.0f, low);
         at(c + 42.0f, high);
-        if (k < 5) {
-            at(c + 54.0f, high);
-            at(c + 66.0f, high);
-        }
+        if (k < 5) at(c + 60.0f, high);
     }
-    at(351.0f, high);
     rim.push_back({2.0f * PI_F, high});
     AddRim(mesh, rim, 0.262f, 0.19f, 0.145f, 0.20f, 0, span);
     return mesh;
@@ -171,7 +168,7 @@ MeshModel BuildBishop() {
     AppendCollar(p, 0.106f, 0.165f, 0.065f, 0.016f);
     AppendCollar(p, 0.100f, 0.135f, 0.097f, 0.012f);
     AppendPoints(p, BISHOP_MITRE, sizeof BISHOP_MITRE / sizeof BISHOP_MITRE[0] / 2);
-    AppendBall(p, 0.022f, 0.452f, 0.038f, 8);
+    AppendBall(p, 0.022f, 0.452f, 0.038f, 3);
     AddLathe(mesh, p, PIECE_SLICES, 0, {0.49f, PIECE_BASE_Y});
     return mesh;
 }
@@ -196,7 +193,7 @@ MeshModel BuildQueen() {
     std::vector<ProfilePoint> dome;
     AppendPoint(dome, 0.195f, 0.37f, true);
     AppendPoints(dome, QUEEN_DOME, sizeof QUEEN_DOME / sizeof QUEEN_DOME[0] / 2);
-    AppendBall(dome, 0.032f, 0.530f, 0.062f, 10);
+    AppendBall(dome, 0.032f, 0.530f, 0.062f, 4);
     AddLathe(mesh, dome, PIECE_SLICES, 0, span);
     return mesh;
 }
