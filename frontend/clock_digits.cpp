@@ -23,3 +23,12 @@ void DrawClockDigits(int32_t clock, const ClockBox& box) {
         DrawScreenQuad(rect, cells[k]);
     }
 }
+
+int32_t ClockDigitAt(const ClockBox& box, int32_t x, int32_t y) {
+    if (y < box.Top || y >= box.Bottom) return -1;
+    for (int32_t k = 0; k < CLOCK_DIGIT_COUNT; ++k) {
+        const int32_t left = box.Left + DIGIT_CELLS[k] * box.CellWidth;
+        if (x >= left && x < left + box.CellWidth) return k;
+    }
+    return -1;
+}

@@ -38,6 +38,9 @@ struct ClockBox {
 };
 // Draws ClockSeconds[clock] as HH:MM:SS with the caller's texture (the digit atlas) and state.
 void DrawClockDigits(int32_t clock, const ClockBox& box);
+// The digit (0 tens of hours to 5 seconds) whose cell holds the back-buffer point, or -1
+// (the separators hold none).
+int32_t ClockDigitAt(const ClockBox& box, int32_t x, int32_t y);
 
 // ---- Scenes ----------------------------------------------------------------------
 

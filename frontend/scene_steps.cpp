@@ -1,6 +1,8 @@
 // The steps the front-end scenes share.
 #include "frontend/scene_steps.h"
 
+#include <cstring>
+
 void LoadSceneFiles(const SceneFile* files, int32_t count) {
     for (int32_t i = 0; i < count; ++i) {
         const SceneFile& file = files[i];
@@ -63,5 +65,16 @@ void EndMenuFrame() {
 MenuButtons PollMenuButtons() {
     PollInput();
     const ButtonMask repeat = GetRepeatButtons();
-    return {repeat, GetButtonState().Pressed};
+    const MouseReading mouse = GetMouseReading();
+    return {repeat, ButtonMask(GetButtonState().Pressed | MouseCancelButtons(mouse)), mouse};
+}
+
+bool RectContains(const ScreenRect& rect, int32_t x, int32_t y) {
+    const float px = float(x), py = float(y);
+    return px >= rect.Left && px < rect.Right && py >= rect.Top && py < rect.Bottom;
+}
+
+ScreenRect SceneTextRect(const SceneText& text) {
+    const float width = float(std::strlen(text.Text)) * text.Size;
+    return {text.X, text.Y, text.X + width, text.Y + text.Size};
 }

@@ -74,10 +74,23 @@ void BeginMenuFrame();
 // Ends the scene and presents, resetting the device once when presenting fails.
 void EndMenuFrame();
 
-// The buttons a menu acts on: the repeat set and the newly pressed set.
+// The buttons a menu acts on: the repeat set and the newly pressed set, in which a right
+// click counts as CANCEL; and the mouse of the same reading.
 struct MenuButtons {
     ButtonMask Repeat;
     ButtonMask Pressed;
+    MouseReading Mouse;
 };
-// Polls the input once and reads both sets.
+// Polls the input once and reads both sets and the mouse.
 MenuButtons PollMenuButtons();
+
+// ---- The mouse -------------------------------------------------------------------
+
+// What a left click did on a page: nothing, moved its arrow or marker (or changed a value),
+// or landed on what was already chosen, which confirms it as DECISION would.
+enum : int32_t { CLICK_NOTHING = 0, CLICK_MOVED = 1, CLICK_CONFIRMED = 2 };
+
+// The point lies on the picture's rectangle, right and bottom edges excluded.
+bool RectContains(const ScreenRect& rect, int32_t x, int32_t y);
+// The rectangle a text of the table covers.
+ScreenRect SceneTextRect(const SceneText& text);

@@ -76,12 +76,48 @@ static bool ApplyClockDirection(ButtonMask direction) {
     }
 }
 
+// Where a point lands on the clocks: a row and a digit, or false.
+static bool ClockDigitUnder(int32_t x, int32_t y, int32_t* row, int32_t* digit) {
+    for (int32_t clock = 0; clock < CLOCK_COUNT; ++clock) {
+        *digit = ClockDigitAt(CLOCK_BOXES[clock], x, y);
+        *row = clock;
+        if (*digit >= 0) return true;
+    }
+    return false;
+}
+
+// A click on a digit puts the markers there; on the digit they mark, it confirms the page.
+static int32_t ClickClockDigit(const MouseClick& click) {
+    int32_t row = 0, digit = 0;
+    if (click.Button != MOUSE_LEFT || !ClockDigitUnder(click.X, click.Y, &row, &digit)) return CLICK_NOTHING;
+    if (row == ClockRow && digit == ClockDigit) return CLICK_CONFIRMED;
+    ClockRow = row;
+    ClockDigit = digit;
+    return CLICK_MOVED;
+}
+
+// The wheel over a digit marks it and steps it once per notch, as UP and DOWN would in the
+// edit mode; true when it marked another digit or changed a time.
+static bool TurnClockDigit(const MouseReading& mouse) {
+    int32_t row = 0, digit = 0;
+    if (mouse.WheelSteps == 0 || !mouse.PointerInside ||
+        !ClockDigitUnder(mouse.PointerX, mouse.PointerY, &row, &digit))
+        return false;
+    bool changed = row != ClockRow || digit != ClockDigit;
+    ClockRow = row;
+    ClockDigit = digit;
+    const int32_t sign = mouse.WheelSteps > 0 ? +1 : -1;
+    for (int32_t step = 0; step != mouse.WheelSteps; step += sign) changed = StepClock(sign) || changed;
+    return changed;
+}
+
 void SettingsClocksLoop() {
     BeginMenuFrame();
     DrawClocksScreen();
     EndMenuFrame();
     const MenuButtons buttons = PollMenuButtons();
-    if (buttons.Pressed == BUTTON_DECISION) {
+    const int32_t click = ClickClockDigit(buttons.Mouse.Click);
+    if (buttons.Pressed == BUTTON_DECISION || click == CLICK_CONFIRMED) {
         SoundStop(SOUND_MUSIC);
         PlayMenuSound(SOUND_DECISION);
         DisableEmptyClocks();
@@ -94,4 +130,6 @@ void SettingsClocksLoop() {
     // The edit mode toggles in silence.
     if (buttons.Repeat == BUTTON_HELP2) ClockEditMode = 1 - ClockEditMode;
     else if (ApplyClockDirection(buttons.Repeat)) PlayMenuSound(SOUND_CURSOR);
+    const bool turned = TurnClockDigit(buttons.Mouse);
+    if (click == CLICK_MOVED || turned) PlayMenuSound(SOUND_CURSOR);
 }

@@ -40,12 +40,34 @@ static const float LEVEL_MARKER_X[5] = {405, 440, 473, 508, 543};
 static const float SIDE_MARKER_X[2] = {418, 509};
 static const float FOUR_VIEW_MARKER_X[2] = {518, 435};  // by FourViewDisplay 0, 1
 
-// The selected row's marker is the right half of the picture.
-static float MarkerHalf(int32_t row) { return row == SettingsRow ? 0.5f : 0.0f; }
+// Each row's value, its range, the way RIGHT moves it (the four-view row reads "on" left
+// of "off", so RIGHT turns it off), and its markers by value from the lowest: the clicks
+// find the values where the markers are drawn.
+struct OptionRow {
+    int32_t* Value;
+    int32_t Lowest, Highest;
+    int32_t RightStep;
+    const float* MarkerX;
+    float MarkerTop, MarkerWidth;
+};
 
-static ScenePicture Marker(int32_t row, float x, float top, float width) {
-    const float u = MarkerHalf(row);
-    return {2, {x, top, x + width, top + 40}, {u, 0, u + 0.5f, 1}};
+constexpr int32_t OPTION_ROW_COUNT = 3;
+static const OptionRow OPTION_ROWS[OPTION_ROW_COUNT] = {
+    {&MatchSettings.ComputerLevel, 1, 5, +1, LEVEL_MARKER_X, 173, 35},
+    {&MatchSettings.PlayerSide, 1, 2, +1, SIDE_MARKER_X, 233, 65},
+    {&MatchSettings.FourViewDisplay, 0, 1, -1, FOUR_VIEW_MARKER_X, 295, 40},
+};
+
+static ScreenRect MarkerRect(int32_t row, int32_t value) {
+    const OptionRow& r = OPTION_ROWS[row];
+    const float x = r.MarkerX[value - r.Lowest];
+    return {x, r.MarkerTop, x + r.MarkerWidth, r.MarkerTop + 40};
+}
+
+// The selected row's marker is the right half of the picture.
+static ScenePicture Marker(int32_t row) {
+    const float u = row == SettingsRow ? 0.5f : 0.0f;
+    return {2, MarkerRect(row, *OPTION_ROWS[row].Value), {u, 0, u + 0.5f, 1}};
 }
 
 void DrawOptionsScreen() {
@@ -57,28 +79,14 @@ void DrawOptionsScreen() {
         {3, {230, 237, 570, 267}, {0, 0.25f, 1, 0.5f}},
         {3, {230, 300, 570, 330}, {0, 0.5f, 1, 0.75f}},
         {5, {230, 450, 570, 475}, {0, helpRow, 1, helpRow + 0.25f}},
-        Marker(0, LEVEL_MARKER_X[MatchSettings.ComputerLevel - 1], 173, 35),
-        Marker(1, SIDE_MARKER_X[MatchSettings.PlayerSide - 1], 233, 65),
-        Marker(2, FOUR_VIEW_MARKER_X[MatchSettings.FourViewDisplay], 295, 40),
+        Marker(0),
+        Marker(1),
+        Marker(2),
     };
     DrawScenePictures(pictures);
 }
 
 // ---- The options page's buttons -----------------------------------------------------
-
-// Each row's value, its range, and the way RIGHT moves it (the four-view row reads
-// "on" left of "off", so RIGHT turns it off).
-struct OptionRow {
-    int32_t* Value;
-    int32_t Lowest, Highest;
-    int32_t RightStep;
-};
-
-static const OptionRow OPTION_ROWS[3] = {
-    {&MatchSettings.ComputerLevel, 1, 5, +1},
-    {&MatchSettings.PlayerSide, 1, 2, +1},
-    {&MatchSettings.FourViewDisplay, 0, 1, -1},
-};
 
 // True when the direction changed the row or a value.
 static bool ApplyOptionDirection(ButtonMask direction) {
@@ -92,12 +100,30 @@ static bool ApplyOptionDirection(ButtonMask direction) {
     }
 }
 
+// A click on a value chooses its row and steps the row to it; on the value already chosen
+// in the chosen row, it confirms the page.
+static int32_t ClickOptionValue(const MouseClick& click) {
+    if (click.Button != MOUSE_LEFT) return CLICK_NOTHING;
+    for (int32_t row = 0; row < OPTION_ROW_COUNT; ++row) {
+        const OptionRow& r = OPTION_ROWS[row];
+        for (int32_t value = r.Lowest; value <= r.Highest; ++value) {
+            if (!RectContains(MarkerRect(row, value), click.X, click.Y)) continue;
+            if (row == SettingsRow && *r.Value == value) return CLICK_CONFIRMED;
+            SettingsRow = row;
+            *r.Value = value;
+            return CLICK_MOVED;
+        }
+    }
+    return CLICK_NOTHING;
+}
+
 void SettingsOptionsLoop() {
     BeginMenuFrame();
     DrawOptionsScreen();
     EndMenuFrame();
     const MenuButtons buttons = PollMenuButtons();
-    if (buttons.Pressed == BUTTON_DECISION) {
+    const int32_t click = ClickOptionValue(buttons.Mouse.Click);
+    if (buttons.Pressed == BUTTON_DECISION || click == CLICK_CONFIRMED) {
         PlayMenuSound(SOUND_DECISION);
         CurrentScene = SCENE_SETTINGS_CLOCKS;
     } else if (buttons.Pressed == BUTTON_CANCEL) {
@@ -105,5 +131,5 @@ void SettingsOptionsLoop() {
         PlayMenuSound(SOUND_CANCEL);
         CurrentScene = SCENE_TITLE_INIT;
     }
-    if (ApplyOptionDirection(buttons.Repeat)) PlayMenuSound(SOUND_CURSOR);
+    if (ApplyOptionDirection(buttons.Repeat) || click == CLICK_MOVED) PlayMenuSound(SOUND_CURSOR);
 }

@@ -25,11 +25,22 @@ void TitleInit() {
     SetFlatDrawingState();
     DeviceSetFVF(FVF_SCREEN_TEX);
     SetAlphaBlendState();
+    // The title's frame drawn once unseen, so that its shaders are built while it loads.
+    DeviceWarmUp([] { DrawTitleScreen(0); });
     SoundPlay(SOUND_MUSIC, SOUND_PLAY_LOOPING);
     CurrentScene += 1;
 }
 
 // ---- What the title draws ------------------------------------------------------------
+
+// The two entries, and the cursor value of each: the clicks find them here too.
+constexpr int32_t TITLE_ENTRY_COUNT = 2;
+static const SceneText TITLE_TEXTS[TITLE_ENTRY_COUNT] = {
+    {"START", 290, 300, 40},
+    {"END", 330, 420, 40},
+};
+static const int32_t TITLE_TEXT_CURSORS[TITLE_ENTRY_COUNT] = {TITLE_START, TITLE_END};
+
 void DrawTitleScreen(uint32_t now) {
     const float blink = BlinkPhase(now) ? 0.0f : 5.0f;
     const float arrowX = (TitleCursor == TITLE_START ? 260.0f : 300.0f) + blink;
@@ -41,12 +52,8 @@ void DrawTitleScreen(uint32_t now) {
         {1, {arrowX, arrowY, arrowX + 30, arrowY + 20}, WHOLE_TEXTURE},
         {4, {330, 530, 470, 550}, {0, helpRow, 1, helpRow + 0.25f}},
     };
-    const SceneText texts[] = {
-        {"START", 290, 300, 40},
-        {"END", 330, 420, 40},
-    };
     DrawScenePictures(pictures);
-    DrawSceneTexts(texts);
+    DrawSceneTexts(TITLE_TEXTS);
 }
 
 // ---- The title's buttons --------------------------------------------------------------
@@ -58,6 +65,19 @@ static void MoveTitleCursor(ButtonMask repeat) {
         PlayMenuSound(SOUND_CURSOR);
 }
 
+// A click on an entry puts the arrow there; on the entry the arrow is at, it chooses it.
+static int32_t ClickTitleEntry(const MouseClick& click) {
+    if (click.Button != MOUSE_LEFT) return CLICK_NOTHING;
+    for (int32_t i = 0; i < TITLE_ENTRY_COUNT; ++i) {
+        if (!RectContains(SceneTextRect(TITLE_TEXTS[i]), click.X, click.Y)) continue;
+        if (TitleCursor == TITLE_TEXT_CURSORS[i]) return CLICK_CONFIRMED;
+        TitleCursor = TITLE_TEXT_CURSORS[i];
+        PlayMenuSound(SOUND_CURSOR);
+        return CLICK_MOVED;
+    }
+    return CLICK_NOTHING;
+}
+
 void TitleLoop() {
     const uint32_t now = TimeGetTime();
     BeginMenuFrame();
@@ -65,7 +85,8 @@ void TitleLoop() {
     EndMenuFrame();
     const MenuButtons buttons = PollMenuButtons();
     MoveTitleCursor(buttons.Repeat);
-    if (buttons.Pressed & BUTTON_DECISION) {
+    const bool chosen = ClickTitleEntry(buttons.Mouse.Click) == CLICK_CONFIRMED;
+    if ((buttons.Pressed & BUTTON_DECISION) || chosen) {
         SoundStop(SOUND_MUSIC);
         PlayMenuSound(SOUND_DECISION);
         CurrentScene = TitleCursor == TITLE_START ? SCENE_SETTINGS_INIT : SCENE_QUIT;

@@ -1,6 +1,6 @@
 // The move animation: a captured piece shrinks away or a castling rook slides, then the moving
 // piece glides to its destination, each phase with a looping sound placed at it; then the
-// move lands. MoveKind records the phase.
+// move lands. The game's AnimationPhase (a MoveKind) records the phase.
 #include <algorithm>
 #include <cstdlib>
 
@@ -24,7 +24,9 @@ static float SquareX(int32_t column) { return float(column) - 4.5f; }
 static float SquareZ(int32_t row) { return float(row) - 4.5f; }
 
 // Milliseconds since the phase began; a timer reading before the start counts as 0.
-static int32_t PhaseTime(uint32_t now) { return std::max(int32_t(now - AnimationStart), 0); }
+static int32_t PhaseTime(uint32_t now) {
+    return std::max(int32_t(now - CurrentGame.AnimationStart), 0);
+}
 
 // The share of a phase gone by, kept in 0..1 so a slow frame never overshoots.
 static float PhaseShare(int32_t t, int32_t duration) {
@@ -33,9 +35,9 @@ static float PhaseShare(int32_t t, int32_t duration) {
 
 // A finished capture or rook phase hands over to the slide, which starts from a fresh reading.
 static uint32_t StartSlide() {
-    MoveKind = MOVE_QUIET;
-    AnimationStart = TimeGetTime();
-    return AnimationStart;
+    CurrentGame.AnimationPhase = MOVE_QUIET;
+    CurrentGame.AnimationStart = TimeGetTime();
+    return CurrentGame.AnimationStart;
 }
 
 static TextureSlot SideSkin(PieceCode piece) {
@@ -49,14 +51,15 @@ static void PlayPlaced(SoundSlot slot, float x, float z) {
 
 // Each phase returns true when it has ended in this call.
 static bool AdvanceCapture(int32_t t, AnimationFrame* frame) {
-    const int32_t rt = SquareRow(MoveTo), ct = SquareColumn(MoveTo);
+    const MoveInFlight& move = CurrentGame.Move;
+    const int32_t rt = SquareRow(move.To), ct = SquareColumn(move.To);
     // The sound's z runs opposite to the board's.
     PlayPlaced(SOUND_CAPTURE, SquareX(ct), 4.5f - float(rt));
     int32_t dz = 0;
-    if (MoveKind == MOVE_EN_PASSANT) dz = MovingPiece >= 0 ? -1 : +1;  // the pawn taken stands behind
+    if (CurrentGame.AnimationPhase == MOVE_EN_PASSANT) dz = move.Piece >= 0 ? -1 : +1;  // the pawn taken stands behind
     // The captured piece wears its own side's texture, the other one than the mover's.
-    frame->Captured = {true, std::abs(CapturedPiece), MovingPiece < 0 ? TEXTURE_PLAYER_PIECES
-                                                                      : TEXTURE_COMPUTER_PIECES,
+    frame->Captured = {true, std::abs(move.Captured),
+                       move.Piece < 0 ? TEXTURE_PLAYER_PIECES : TEXTURE_COMPUTER_PIECES,
                        1.0f - PhaseShare(t, CAPTURE_MS),
                        {SquareX(ct), PIECE_HEIGHT, SquareZ(rt + dz)}};
     if (t < CAPTURE_MS) return false;
@@ -65,22 +68,24 @@ static bool AdvanceCapture(int32_t t, AnimationFrame* frame) {
 }
 
 static bool AdvanceRook(int32_t* current, int32_t t, AnimationFrame* frame) {
-    const RookSlide& slide = SquareColumn(MoveTo) == 7 ? SHORT_ROOK_SLIDE : LONG_ROOK_SLIDE;
+    const MoveInFlight& move = CurrentGame.Move;
+    const RookSlide& slide = SquareColumn(move.To) == 7 ? SHORT_ROOK_SLIDE : LONG_ROOK_SLIDE;
     const float x = SquareX(slide.StartColumn) + float(slide.Step) * PhaseShare(t, slide.Duration);
-    const float z = SquareZ(SquareRow(MoveTo));
+    const float z = SquareZ(SquareRow(move.To));
     PlayPlaced(SOUND_SLIDE, x, z);
-    frame->Rook = {true, PIECE_ROOK, SideSkin(MovingPiece), 1.0f, {x, PIECE_HEIGHT, z}};
+    frame->Rook = {true, PIECE_ROOK, SideSkin(move.Piece), 1.0f, {x, PIECE_HEIGHT, z}};
     if (t < slide.Duration) return false;
     SoundStop(SOUND_SLIDE);
-    PlaceCastlingRook(current);
+    PlaceCastlingRook(current, move.To);
     return true;
 }
 
 static void AdvanceMovingPiece(int32_t t, AnimationFrame* frame) {
-    const int32_t rf = SquareRow(MoveFrom), cf = SquareColumn(MoveFrom);
+    const MoveInFlight& move = CurrentGame.Move;
+    const int32_t rf = SquareRow(move.From), cf = SquareColumn(move.From);
     Vector3 at = {SquareX(cf), PIECE_HEIGHT, SquareZ(rf)};
-    if (MoveKind == MOVE_QUIET) {
-        const int32_t dr = rf - SquareRow(MoveTo), dc = cf - SquareColumn(MoveTo);
+    if (CurrentGame.AnimationPhase == MOVE_QUIET) {
+        const int32_t dr = rf - SquareRow(move.To), dc = cf - SquareColumn(move.To);
         const int32_t duration = SLIDE_MS_PER_STEP * (std::max(std::abs(dr), std::abs(dc)) + 1);
         const float share = PhaseShare(t, duration);
         at.X -= float(dc) * share;
@@ -88,29 +93,30 @@ static void AdvanceMovingPiece(int32_t t, AnimationFrame* frame) {
         PlayPlaced(SOUND_SLIDE, at.X, at.Z);
         if (t >= duration) {
             SoundStop(SOUND_SLIDE);
-            MoveKind = MOVE_PLACE;
+            CurrentGame.AnimationPhase = MOVE_PLACE;
         }
     }
     // Otherwise the piece waits on its origin.
-    frame->Moving = {true, std::abs(MovingPiece), SideSkin(MovingPiece), 1.0f, at};
+    frame->Moving = {true, std::abs(move.Piece), SideSkin(move.Piece), 1.0f, at};
 }
 
 AnimationFrame AdvanceMoveAnimation(int32_t* current) {
     AnimationFrame frame = {};
     uint32_t now = TimeGetTime();
-    if (!AnimationStarted) {
-        AnimationStarted = 1;
-        AnimationStart = now;
+    if (!CurrentGame.AnimationStarted) {
+        CurrentGame.AnimationStarted = 1;
+        CurrentGame.AnimationStart = now;
     }
-    if (MoveKind == MOVE_CAPTURE || MoveKind == MOVE_EN_PASSANT) {
+    const int32_t phase = CurrentGame.AnimationPhase;
+    if (phase == MOVE_CAPTURE || phase == MOVE_EN_PASSANT) {
         if (AdvanceCapture(PhaseTime(now), &frame)) now = StartSlide();
-    } else if (MoveKind == MOVE_CASTLE) {
+    } else if (phase == MOVE_CASTLE) {
         if (AdvanceRook(current, PhaseTime(now), &frame)) now = StartSlide();
     }
     AdvanceMovingPiece(PhaseTime(now), &frame);
-    if (MoveKind == MOVE_PLACE) {
-        LandBegunMove(current);
-        AnimationStarted = 0;
+    if (CurrentGame.AnimationPhase == MOVE_PLACE) {
+        LandBegunMove(current, &CurrentGame.Move);
+        CurrentGame.AnimationStarted = 0;
         frame.Landed = true;
     }
     return frame;

@@ -29,16 +29,16 @@ static void CreateRandomColourPair(TextureSlot firstSlot) {
 }
 
 void RerollBoardStyle() {
-    BoardStyle = RandomStyle();
-    if (BoardStyle == 1) return CreateRandomColourPair(TEXTURE_BOARD_ODD);
+    CurrentGame.BoardStyle = RandomStyle();
+    if (CurrentGame.BoardStyle == 1) return CreateRandomColourPair(TEXTURE_BOARD_ODD);
     int32_t first = RandomPicture();
     int32_t second = RandomPicture();
     LoadPicturePair("Data/Image/board%d.png", first, second, TEXTURE_BOARD_ODD);
 }
 
 void RerollPieceStyle() {
-    PieceStyle = RandomStyle();
-    if (PieceStyle == 1) return CreateRandomColourPair(TEXTURE_PLAYER_PIECES);
+    CurrentGame.PieceStyle = RandomStyle();
+    if (CurrentGame.PieceStyle == 1) return CreateRandomColourPair(TEXTURE_PLAYER_PIECES);
     int32_t first = RandomPicture();
     int32_t second = RandomPicture();
     while (second == first) second = RandomPicture();  // the two sides never share a picture

@@ -26,21 +26,42 @@ bool IsCameraUsable(const Camera& camera) {
     return std::isfinite(scale) && scale > 0.0f && LengthSquared(side) > 1e-10f * scale;
 }
 
-bool SetUpMatchView(int32_t view) {
-    const ViewPlace& place = ViewLayout[view];
-    const Camera& camera = Cameras[place.CameraIndex];
-    DeviceSetViewport(&place.Area);
-    bool usable = IsCameraUsable(camera);
-    Matrix look;
-    if (usable) MatrixLookAtLH(&look, &camera.Eye, &camera.At, &camera.Up);
-    DeviceSetTransform(TRANSFORM_VIEW, usable ? &look : &HIDDEN_VIEW);
-    DeviceSetTransform(TRANSFORM_PROJECTION, &MatchProjection);
+bool GetMatchViewMatrices(int32_t view, Matrix* look, Matrix* projection) {
+    const Camera& camera = MatchCamera(ViewLayout[view].CameraIndex);
+    const bool usable = IsCameraUsable(camera);
+    if (usable) MatrixLookAtLH(look, &camera.Eye, &camera.At, &camera.Up);
+    else *look = HIDDEN_VIEW;
+    *projection = ProgramRun.Projection;
     return usable;
 }
 
+bool SetUpMatchView(int32_t view) {
+    DeviceSetViewport(&ViewLayout[view].Area);
+    Matrix look, projection;
+    const bool usable = GetMatchViewMatrices(view, &look, &projection);
+    DeviceSetTransform(TRANSFORM_VIEW, &look);
+    DeviceSetTransform(TRANSFORM_PROJECTION, &projection);
+    return usable;
+}
+
+Vector3 SquareCentre(SquareIndex square, float y) {
+    const float cell = BOARD_LAYOUT.Cell, middle = BOARD_LAYOUT.Middle;
+    return {(float(SquareColumn(square)) - middle) * cell, y, (float(SquareRow(square)) - middle) * cell};
+}
+
+SquareIndex SquareAtBoardPoint(float x, float z) {
+    if (!std::isfinite(x) || !std::isfinite(z)) return -1;
+    // The cell of column c spans c - middle - 1/2 to c - middle + 1/2 cells.
+    const float column = std::floor(x / BOARD_LAYOUT.Cell + BOARD_LAYOUT.Middle + 0.5f);
+    const float row = std::floor(z / BOARD_LAYOUT.Cell + BOARD_LAYOUT.Middle + 0.5f);
+    if (column < 1.0f || column > 8.0f || row < 1.0f || row > 8.0f) return -1;
+    return MakeSquare(int32_t(row), int32_t(column));
+}
+
 void PlaceOnSquare(SquareIndex square, float y) {
+    const Vector3 centre = SquareCentre(square, y);
     Matrix world;
-    MatrixTranslation(&world, float(SquareColumn(square)) - 4.5f, y, float(SquareRow(square)) - 4.5f);
+    MatrixTranslation(&world, centre.X, centre.Y, centre.Z);
     DeviceSetTransform(TRANSFORM_WORLD, &world);
 }
 
@@ -59,7 +80,7 @@ static void DrawSquaresOfParity(int32_t parity, TextureSlot slot, int32_t mode) 
     for (int32_t row = 8; row >= 1; --row)
         for (int32_t column = 1; column <= 8; ++column) {
             if ((row + column) % 2 != parity) continue;
-            PlaceOnSquare(MakeSquare(row, column), 0.0f);
+            PlaceOnSquare(MakeSquare(row, column), BOARD_LAYOUT.PlaneY);
             DrawUnitSquare(mode);
         }
 }

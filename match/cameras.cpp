@@ -17,7 +17,7 @@ static Vector3 RandomEye() {
 
 void PlaceRandomCameras() {
     for (int32_t index = 1; index < CAMERA_COUNT; ++index) {
-        Camera& camera = Cameras[index];
+        Camera& camera = MatchCamera(index);
         camera.Eye = RandomEye();
         camera.At.X = RandomWhole(5, -3);
         camera.At.Y = RandomWhole(2, 1);
@@ -28,6 +28,6 @@ void PlaceRandomCameras() {
     }
 }
 
-void ThrowPlayerCamera() { Cameras[0].Eye = RandomEye(); }
+void ThrowPlayerCamera() { MatchCamera(0).Eye = RandomEye(); }
 
-void RestorePlayerCamera() { Cameras[0].Eye = PLAYER_CAMERA_START.Eye; }
+void RestorePlayerCamera() { MatchCamera(0).Eye = PLAYER_CAMERA_START.Eye; }

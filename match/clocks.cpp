@@ -11,28 +11,28 @@ static constexpr uint32_t HAND_COLOR = 0xFFFFFFFFu;
 // A clock runs on the player's turn of a game still going, when it is on and has a time.
 static bool ClockRuns(int32_t clock) {
     return MatchSettings.ClockEnabled[clock] == 1 && MatchSettings.ClockSeconds[clock] > 0 &&
-           IsPlayerTurn() && Winner == 0;
+           IsPlayerTurn() && CurrentGame.Winner == 0;
 }
 
 void TickGameClock() {
     if (!ClockRuns(CLOCK_GAME)) return;
     const uint32_t now = TimeGetTime();
-    if (!GameClockStarted) {
-        GameClockStarted = 1;
-        GameClockLastTick = now;
+    if (!ProgramRun.GameClockStarted) {
+        ProgramRun.GameClockStarted = 1;
+        ProgramRun.GameClockLastTick = now;
     }
-    if (now - GameClockLastTick > 1000) {
-        GameClockLastTick = now;
+    if (now - ProgramRun.GameClockLastTick > 1000) {
+        ProgramRun.GameClockLastTick = now;
         MatchSettings.ClockSeconds[CLOCK_GAME] -= 1;
     }
-    if (MatchSettings.ClockSeconds[CLOCK_GAME] == 0) Winner = ComputerSide();
+    if (MatchSettings.ClockSeconds[CLOCK_GAME] == 0) EndGame(ComputerSide(), GAME_END_TIME_FORFEIT);
 }
 
 float MoveClockHandAngle(int32_t elapsed, int32_t limit) {
     return -TWO_PI * float(elapsed) / float(limit);
 }
 
-static void DrawMoveClockHand(float angle) {
+void DrawMoveClockHand(float angle) {
     SpriteBegin();
     SpriteDraw(GetTexture(TEXTURE_HAND), nullptr, &HAND_SCALING, &HAND_PIVOT, angle, &HAND_PLACE,
                HAND_COLOR);
@@ -42,11 +42,11 @@ static void DrawMoveClockHand(float angle) {
 bool TickMoveClock() {
     if (!ClockRuns(CLOCK_MOVE)) return false;
     const uint32_t now = TimeGetTime();
-    if (MoveClockRunning == 0) {
-        MoveClockRunning = 1;
-        MoveClockStart = now;
+    if (CurrentGame.MoveClockRunning == 0) {
+        CurrentGame.MoveClockRunning = 1;
+        CurrentGame.MoveClockStart = now;
     }
-    const int32_t elapsed = int32_t(now - MoveClockStart);
+    const int32_t elapsed = int32_t(now - CurrentGame.MoveClockStart);
     const int32_t limit = MatchSettings.ClockSeconds[CLOCK_MOVE] * 1000;
     DrawMoveClockHand(MoveClockHandAngle(elapsed, limit));
     return elapsed > limit;

@@ -2,8 +2,9 @@
 #include "match/match_internal.h"
 
 void MoveCursor(ButtonMask directions) {
-    if ((directions & BUTTON_UP) && SquareRow(CursorSquare) < 8) CursorSquare += 10;
-    if ((directions & BUTTON_DOWN) && SquareRow(CursorSquare) > 1) CursorSquare -= 10;
-    if ((directions & BUTTON_LEFT) && SquareColumn(CursorSquare) > 1) CursorSquare -= 1;
-    if ((directions & BUTTON_RIGHT) && SquareColumn(CursorSquare) < 8) CursorSquare += 1;
+    SquareIndex& cursor = CurrentGame.Cursor;
+    if ((directions & BUTTON_UP) && SquareRow(cursor) < 8) cursor += 10;
+    if ((directions & BUTTON_DOWN) && SquareRow(cursor) > 1) cursor -= 10;
+    if ((directions & BUTTON_LEFT) && SquareColumn(cursor) > 1) cursor -= 1;
+    if ((directions & BUTTON_RIGHT) && SquareColumn(cursor) < 8) cursor += 1;
 }

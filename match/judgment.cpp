@@ -4,6 +4,11 @@
 
 static const ScreenRect JUDGMENT_RECT = {200, 250, 400, 350};
 
+bool IsOnJudgment(int32_t x, int32_t y) {
+    return float(x) >= JUDGMENT_RECT.Left && float(x) < JUDGMENT_RECT.Right && float(y) >= JUDGMENT_RECT.Top &&
+           float(y) < JUDGMENT_RECT.Bottom;
+}
+
 void DrawJudgment(int32_t playerSide, int32_t winner) {
     float top = winner == playerSide ? 0.0f : 0.5f;
     DeviceSetTexture(0, GetTexture(TEXTURE_JUDGMENT));

@@ -4,3 +4,5 @@
 
 void MatchInit();
 void MatchLoop();
+// Every finished game saved as PGN under Games/ in the working folder (--save-games).
+void SetSaveGames(bool on);

@@ -5,7 +5,7 @@
 
 int32_t PlayerSide() { return MatchSettings.PlayerSide; }
 int32_t ComputerSide() { return OtherSide(MatchSettings.PlayerSide); }
-bool IsPlayerTurn() { return SideToMove == PlayerSide(); }
+bool IsPlayerTurn() { return CurrentGame.SideToMove == PlayerSide(); }
 
 bool DetectKingCapture(const int32_t* board) {
     int32_t sum = 0;
@@ -15,91 +15,121 @@ bool DetectKingCapture(const int32_t* board) {
             if (piece == PIECE_KING) sum += 1;
             if (piece == -PIECE_KING) sum -= 1;
         }
-    if (sum == -1) Winner = ComputerSide();
-    if (sum == 1) Winner = PlayerSide();
+    if (sum == -1) EndGame(ComputerSide(), GAME_END_KING_CAPTURED);
+    if (sum == 1) EndGame(PlayerSide(), GAME_END_KING_CAPTURED);
     return sum == -1 || sum == 1;
 }
 
-void ToggleMoveAnimation() { MoveAnimationOn = MoveAnimationOn == 0 ? 1 : 0; }
+void StartMoving() {
+    CurrentGame.Hint.Step = 0;
+    CurrentGame.AnimationPhase = CurrentGame.Move.Kind;
+    CurrentGame.State = MATCH_MOVING;
+}
+
+void ToggleMoveAnimation() { ProgramRun.MoveAnimationOn = ProgramRun.MoveAnimationOn == 0 ? 1 : 0; }
 
 // The player's aids: the selected piece's marks and square, then the cursor over its square.
 static void DrawPlayerAids() {
-    if (SelectedSquare != -1) {
-        DrawMoveMarks();
-        DrawMarkSquare(SelectedSquare);
+    if (CurrentGame.Selected != -1) {
+        DrawMoveMarks(CurrentGame.Move.Marks);
+        DrawMarkSquare(CurrentGame.Selected);
     }
-    const TextureSlot cursor = SelectedSquare == -1 ? TEXTURE_RED : TEXTURE_BLUE;
+    const TextureSlot cursor = CurrentGame.Selected == -1 ? TEXTURE_RED : TEXTURE_BLUE;
     DeviceSetTexture(0, GetTexture(cursor));
-    DrawCursorMesh(CursorSquare);
-    DrawCursorSquare(CursorSquare);
+    DrawCursorMesh(CurrentGame.Cursor);
+    DrawCursorSquare(CurrentGame.Cursor);
 }
 
-// The search writes into a copy of the pair, so that "no move" (-1, -1) never reaches the cursor.
+// The cursor goes to the chosen move's destination; without a move it stays, and the player's
+// check field is cleared, as the search has always left it.
 static void ThinkComputerMove() {
     PlaceRandomCameras();
-    SquareIndex pair[2] = {CursorPair[0], CursorPair[1]};
-    ComputerMoveFound = ChooseComputerMove(pair, &MatchBoards, &MatchFlags, &SearchOutcome) ? 1 : 0;
-    if (ComputerMoveFound) {
-        CursorPair[0] = pair[0];
-        CursorPair[1] = pair[1];
+    const ComputerChoice choice = ChooseComputerMove(CurrentGame.Now);
+    CurrentGame.SearchOutcome = choice.Outcome;
+    CurrentGame.ComputerMoveFound = choice.Found ? 1 : 0;
+    if (!choice.Found) {
+        CurrentGame.Now.Flags.PositiveInCheck = 0;
+        return;
     }
+    CurrentGame.ComputerMove = choice.Move;
+    CurrentGame.Cursor = choice.Move.To;
 }
 
 static void BeginThoughtMove() {
-    ThinkCounter = 0;
-    if (!ComputerMoveFound) {
+    CurrentGame.ThinkCounter = 0;
+    if (!CurrentGame.ComputerMoveFound) {
         // Nothing to move: the turn goes back to the player as it stands.
-        SideToMove = PlayerSide();
+        CurrentGame.SideToMove = PlayerSide();
         return;
     }
-    BeginComputerMove(MatchBoards.Current, CursorPair, &MatchFlags);
-    CopyBoard(MatchBoards.NegativePast, MatchBoards.Current);
-    MatchState = MATCH_MOVING;
+    Board before;
+    CopyBoard(before, CurrentGame.Now.Boards.Current);
+    BeginComputerMove(&CurrentGame.Now, &CurrentGame.Move, CurrentGame.ComputerMove,
+                      ProgramRun.MoveAnimationOn != 0);
+    RecordBegunMove(before, false);
+    CopyBoard(CurrentGame.Now.Boards.NegativePast, CurrentGame.Now.Boards.Current);
+    StartMoving();
 }
 
 static void RunComputerTurnPass() {
-    if (ThinkCounter == 0) ThinkComputerMove();
-    ThinkCounter += 1;
-    if (ThinkCounter > THINK_DELAY) BeginThoughtMove();
+    if (CurrentGame.ThinkCounter == 0) ThinkComputerMove();
+    CurrentGame.ThinkCounter += 1;
+    if (CurrentGame.ThinkCounter > THINK_DELAY) BeginThoughtMove();
 }
 
 static void RunTurnPass() {
-    if (Winner != 0) return;
+    if (CurrentGame.Winner != 0) return;
     if (IsPlayerTurn()) DrawPlayerAids();
     else RunComputerTurnPass();
 }
 
 // With four views the landing is drawn in every view but handled once, in the last.
 static void RunMovingPass(int32_t view) {
-    if (!AnimateMove(MatchBoards.Current, PieceStyle)) return;
+    if (!AnimateMove(CurrentGame.Now.Boards.Current, CurrentGame.PieceStyle)) return;
     if (view != 0 && view != 4) return;
-    SelectedSquare = PROMOTION_FIRST;
-    MatchState = ResolvePromotion(MatchBoards.Current);
-    if (DetectKingCapture(MatchBoards.Current)) MatchState = MATCH_OVER;
+    MatchGame& game = CurrentGame;
+    game.PromotionChoice = PROMOTION_FIRST;
+    const bool choose = ResolvePromotion(game.Now.Boards.Current, &game.Move);
+    game.State = choose ? MATCH_PROMOTION : MATCH_AFTER_MOVE;
+    if (!DetectKingCapture(game.Now.Boards.Current)) return;
+    game.State = MATCH_OVER;
+    LogFinishedMove();
 }
 
 static void RunAfterMovePass() {
-    MatchFlags.NegativeInCheck = 0;
-    MatchFlags.PositiveInCheck = 0;
-    FinishMove(&SideToMove, PlayerSide(), &MatchBoards, &MatchFlags);
-    MatchState = MATCH_TURN;
-    SelectedSquare = -1;
+    MatchGame& game = CurrentGame;
+    game.Now.Flags.NegativeInCheck = 0;
+    game.Now.Flags.PositiveInCheck = 0;
+    if (FinishMove(&game.Now, &game.Move, IsPlayerTurn())) SoundPlay(SOUND_CHECK, 0);
+    LogFinishedMove();
+    if (game.SideToMove == SIDE_FIRST || game.SideToMove == SIDE_SECOND)
+        game.SideToMove = OtherSide(game.SideToMove);
+    game.State = MATCH_TURN;
+    game.Selected = -1;
 }
 
 void RunMatchPass(int32_t view) {
-    switch (MatchState) {
+    switch (CurrentGame.State) {
     case MATCH_TURN: RunTurnPass(); break;
     case MATCH_MOVING: RunMovingPass(view); break;
-    case MATCH_PROMOTION: ShowPromotionChoice(SelectedSquare, PieceStyle, MatchBoards.Current); break;
+    case MATCH_PROMOTION:
+        ShowPromotionChoice(CurrentGame.PromotionChoice, CurrentGame.PieceStyle, CurrentGame.Now.Boards.Current);
+        break;
     case MATCH_AFTER_MOVE: RunAfterMovePass(); break;
     default: break;  // 3, 4 and MATCH_OVER
     }
 }
 
 void MakeClockMove() {
-    MoveClockRunning = 0;
-    LoadMarkBoard(MatchBoards.Current);
+    CurrentGame.MoveClockRunning = 0;
+    LoadMarks(&CurrentGame.Move, CurrentGame.Now.Boards.Current);
+    const TakeBackPoint before = PointBeforePlayerMove();
     // With no move to make the player keeps the turn and the move clock starts again.
-    if (MakeRandomPlayerMove(&MatchBoards, &MatchFlags)) MatchState = MATCH_MOVING;
-    else SelectedSquare = -1;
+    if (MakeRandomPlayerMove(&CurrentGame.Now, &CurrentGame.Move, ProgramRun.MoveAnimationOn != 0)) {
+        RecordBegunMove(before.Now.Boards.Current, true);
+        KeepTakeBackPoint(before);
+        StartMoving();
+    } else {
+        CurrentGame.Selected = -1;
+    }
 }

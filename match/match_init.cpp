@@ -46,7 +46,7 @@ struct SoundLoad {
 static const SoundLoad MATCH_SOUNDS[] = {
     {SOUND_SLIDE, SOUND_3D, "Data/Sound/move.wav"},
     {SOUND_CAPTURE, SOUND_3D, "Data/Sound/get.wav"},
-    {SOUND_CHECK, SOUND_PLAIN, "Data/Sound/check.wav"}  // played by the rules' check test,
+    {SOUND_CHECK, SOUND_PLAIN, "Data/Sound/check.wav"},  // when a finished move gives check
 };
 
 static constexpr float FIELD_OF_VIEW = 1.0821041f;  // 62 degrees
@@ -75,8 +75,10 @@ void MatchInit() {
     srand(unsigned(time(nullptr)));
     CreateUnitSquare();
     SetMatchRenderState();
-    MatrixPerspectiveFovLH(&MatchProjection, FIELD_OF_VIEW, 1.0f, 0.1f, 15.0f);
-    LoadMarkBoard(START_POSITION);
+    MatrixPerspectiveFovLH(&ProgramRun.Projection, FIELD_OF_VIEW, 1.0f, 0.1f, 15.0f);
+    LoadMarks(&CurrentGame.Move, START_POSITION);
     SetSearchLevel(MatchSettings.ComputerLevel);
+    RecordGameStart();
+    WarmUpMatchFrames();
     CurrentScene = SCENE_MATCH;
 }

@@ -6,10 +6,6 @@
 
 static const Viewport WHOLE_WINDOW = {0, 0, WINDOW_WIDTH, WINDOW_HEIGHT, 0.0f, 1.0f};
 
-struct ViewRange {
-    int32_t First, Last;
-};
-
 // Chosen once, at the start of the frame, for the whole frame.
 static ViewRange ChooseViews() {
     if (MatchSettings.FourViewDisplay == 1 && !IsPlayerTurn()) return {1, 4};
@@ -19,31 +15,36 @@ static ViewRange ChooseViews() {
 static void DrawViews(ViewRange views) {
     for (int32_t view = views.First; view <= views.Last; ++view) {
         SetUpMatchView(view);
-        DrawBoardSquares(BoardStyle);
-        DrawPieces(MatchBoards.Current, PieceStyle);
+        DrawBoardSquares(CurrentGame.BoardStyle);
+        DrawLastMoveSquares();
+        DrawPieces(CurrentGame.Now.Boards.Current, CurrentGame.PieceStyle);
         RunMatchPass(view);
+        // The renderer's threads start on this quarter while the next one is submitted.
+        if (views.First != views.Last) DeviceFlush();
     }
 }
 
 static void DrawOverlays() {
     // The overlays lie in front of everything the views drew.
     DeviceSetViewport(&WHOLE_WINDOW_OVERLAY);
-    DrawSidePanel(SearchOutcome);
-    DrawMiniBoard(MatchBoards.Current);
+    DrawSidePanel(CurrentGame.SearchOutcome);
+    DrawMiniBoard(CurrentGame.Now.Boards.Current);
+    // Under the promotion panel, which matters more while it is up.
+    DrawMoveListOverlay();
     DrawMatchTexts();
 }
 
 static void TickClocks() {
-    if (MatchState != MATCH_TURN) return;
+    if (CurrentGame.State != MATCH_TURN) return;
     TickGameClock();
     if (TickMoveClock()) MakeClockMove();
 }
 
 static void ShowOutcome() {
-    if (Winner == 0) return;
+    if (CurrentGame.Winner == 0) return;
     // A finished game is shown in one view with no clock running.
-    SideToMove = PlayerSide();
-    DrawJudgment(PlayerSide(), Winner);
+    CurrentGame.SideToMove = PlayerSide();
+    DrawJudgment(PlayerSide(), CurrentGame.Winner);
 }
 
 void MatchLoop() {
@@ -56,8 +57,10 @@ void MatchLoop() {
     DrawOverlays();
     TickClocks();
     ShowOutcome();
+    KeepFinishedGame(false);
+    DrawSaveNotice();
     DeviceEndScene();
     if (!DevicePresent()) DeviceReset(GetPresentParameters());
     PollInput();
-    HandleMatchButtons();
+    HandleMatchButtons(views);
 }

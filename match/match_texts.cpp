@@ -16,11 +16,12 @@ static void DrawPieceName(int32_t kind) { DrawBitmapText(PieceName(kind), 620, 3
 
 void DrawMatchTexts() {
     DrawBitmapText("CURSOR", 610, 345, 20, 20);
-    if (MatchState != MATCH_PROMOTION) {
-        bool onBoard = IsPlayableSquare(CursorSquare);
-        return DrawPieceName(onBoard ? std::abs(MatchBoards.Current[CursorSquare]) : EMPTY);
+    if (CurrentGame.State != MATCH_PROMOTION) {
+        const SquareIndex cursor = CurrentGame.Cursor;
+        bool onBoard = IsPlayableSquare(cursor);
+        return DrawPieceName(onBoard ? std::abs(CurrentGame.Now.Boards.Current[cursor]) : EMPTY);
     }
-    DrawPieceName(SelectedSquare);
+    DrawPieceName(CurrentGame.PromotionChoice);
     DeviceSetTexture(0, GetTexture(TEXTURE_RULE));
     DrawScreenQuad(PROMOTION_PANEL_RECT, PROMOTION_PANEL_UV);
 }

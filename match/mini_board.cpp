@@ -18,6 +18,20 @@ static ScreenRect MiniSquareRect(int32_t row, int32_t column) {
     return {left, top, left + 20.0f, top + 20.0f};
 }
 
+// A square's cell reaches halfway across the gaps to its neighbours.
+static bool InsideMiniCell(int32_t row, int32_t column, float x, float y) {
+    const ScreenRect cell = MiniSquareRect(row, column);
+    return x >= cell.Left - 1.0f && x < cell.Right + 1.0f && y >= cell.Top - 0.5f && y < cell.Bottom + 0.5f;
+}
+
+SquareIndex MiniBoardSquareAt(int32_t x, int32_t y) {
+    const float centreX = float(x) + 0.5f, centreY = float(y) + 0.5f;
+    for (int32_t row = 1; row <= 8; ++row)
+        for (int32_t column = 1; column <= 8; ++column)
+            if (InsideMiniCell(row, column, centreX, centreY)) return MakeSquare(row, column);
+    return -1;
+}
+
 void DrawMiniBoard(const int32_t* board) {
     DeviceSetTexture(0, GetTexture(TEXTURE_MINI_BOARD));
     DrawScreenQuad(MINI_BOARD_RECT);
@@ -30,4 +44,13 @@ void DrawMiniBoard(const int32_t* board) {
             DrawScreenQuad(MiniSquareRect(row, column),
                            {cell[0], cell[1], cell[0] + MINI_CELL, cell[1] + MINI_CELL});
         }
+}
+
+void DrawMiniBoardOutline(SquareIndex square, uint32_t color) {
+    constexpr float WIDTH = 2.0f;
+    const ScreenRect cell = MiniSquareRect(SquareRow(square), SquareColumn(square));
+    DrawPanelBox({cell.Left, cell.Top, cell.Right, cell.Top + WIDTH}, color);
+    DrawPanelBox({cell.Left, cell.Bottom - WIDTH, cell.Right, cell.Bottom}, color);
+    DrawPanelBox({cell.Left, cell.Top + WIDTH, cell.Left + WIDTH, cell.Bottom - WIDTH}, color);
+    DrawPanelBox({cell.Right - WIDTH, cell.Top + WIDTH, cell.Right, cell.Bottom - WIDTH}, color);
 }

@@ -50,29 +50,28 @@ static inline int32_t ScoreOf(const PieceCounts& sum) {
            WEIGHT_KING_ATTACKER * sum.Attackers;
 }
 
-int32_t EvaluateSide(int32_t* board, const int32_t* moverPast, const int32_t* enemyPast,
-                     const PositionFlags* flags, SquareIndex enemyKing,
-                     const SquareIndex* pieces, int32_t pieceCount) {
-    if (enemyKing < 0) return SCORE_KING_GONE;
-    const uint64_t kingBit = TABLES.Bit[enemyKing];
+int32_t EvaluateSide(const SideView& side) {
+    if (side.EnemyKing < 0) return SCORE_KING_GONE;
+    const uint64_t kingBit = TABLES.Bit[side.EnemyKing];
     PieceCounts sum{0, 0, 0, 0};
     uint64_t look;
-    for (int32_t i = 0; i < pieceCount; ++i)
-        AddCounts(&sum, CountPiece(board, moverPast, enemyPast, flags, pieces[i], kingBit, &look), 1);
+    for (int32_t i = 0; i < side.PieceCount; ++i)
+        AddCounts(&sum, CountPiece(side.Board, side.MoverPast, side.EnemyPast, side.Flags,
+                                   side.Pieces[i], kingBit, &look), 1);
     return ScoreOf(sum);
 }
 
-void PrepareEvaluation(int32_t* board, const int32_t* moverPast, const int32_t* enemyPast,
-                       const PositionFlags* flags, SquareIndex enemyKing,
-                       const SquareIndex* pieces, int32_t pieceCount, EvaluationBase* base) {
+void PrepareEvaluation(const SideView& side, EvaluationBase* base) {
+    int32_t* board = side.Board;
+    const SquareIndex* pieces = side.Pieces;
     base->Sum = PieceCounts{0, 0, 0, 0};
-    base->EnemyKing = enemyKing;
+    base->EnemyKing = side.EnemyKing;
     base->KingIndex = -1;
     base->Kings = 0;
     for (uint64_t& watchers : base->Watchers) watchers = 0;
-    if (enemyKing < 0) return;
-    const uint64_t kingBit = TABLES.Bit[enemyKing];
-    for (int32_t i = 0; i < pieceCount; ++i) {
+    if (side.EnemyKing < 0) return;
+    const uint64_t kingBit = TABLES.Bit[side.EnemyKing];
+    for (int32_t i = 0; i < side.PieceCount; ++i) {
         // Kings read the whole board and the flags: they are counted anew every time, the
         // first one from the parts of its safety test that the move left alone.
         if (board[pieces[i]] == PIECE_KING || board[pieces[i]] == -PIECE_KING) {
@@ -80,25 +79,24 @@ void PrepareEvaluation(int32_t* board, const int32_t* moverPast, const int32_t* 
             base->Kings |= uint64_t{1} << i;
             if (base->KingIndex >= 0) continue;
             base->KingIndex = i;
-            FindKingSafety(board, enemyPast, pieces[i], flags, &base->King);
+            FindKingSafety(board, side.EnemyPast, pieces[i], side.Flags, &base->King);
             continue;
         }
-        base->Counts[i] =
-            CountPiece(board, moverPast, enemyPast, nullptr, pieces[i], kingBit, &base->Look[i]);
+        base->Counts[i] = CountPiece(board, side.MoverPast, side.EnemyPast, nullptr, pieces[i],
+                                     kingBit, &base->Look[i]);
         AddCounts(&base->Sum, base->Counts[i], 1);
         for (uint64_t bits = base->Look[i]; bits != 0; bits &= bits - 1)
             base->Watchers[__builtin_ctzll(bits)] |= uint64_t{1} << i;
     }
 }
 
-int32_t EvaluateAfterMove(int32_t* board, const int32_t* moverPast, const int32_t* enemyPast,
-                          const PositionFlags* flags, SquareIndex enemyKing,
-                          const SquareIndex* pieces, int32_t pieceCount,
-                          const EvaluationBase& base, uint64_t changed, uint64_t movedPieces) {
-    if (enemyKing != base.EnemyKing)
-        return EvaluateSide(board, moverPast, enemyPast, flags, enemyKing, pieces, pieceCount);
-    if (enemyKing < 0) return SCORE_KING_GONE;
-    const uint64_t kingBit = TABLES.Bit[enemyKing];
+int32_t EvaluateAfterMove(const SideView& side, const EvaluationBase& base, uint64_t changed,
+                          uint64_t movedPieces) {
+    if (side.EnemyKing != base.EnemyKing) return EvaluateSide(side);
+    if (side.EnemyKing < 0) return SCORE_KING_GONE;
+    int32_t* board = side.Board;
+    const SquareIndex* pieces = side.Pieces;
+    const uint64_t kingBit = TABLES.Bit[side.EnemyKing];
     PieceCounts sum = base.Sum;
     uint64_t look, affected = movedPieces | base.Kings;
     for (uint64_t cells = changed; cells != 0; cells &= cells - 1)
@@ -109,26 +107,25 @@ int32_t EvaluateAfterMove(int32_t* board, const int32_t* moverPast, const int32_
         if (i == base.KingIndex) {
             // The move takes enemy pieces only on changed cells and adds none.
             const PieceTargets targets =
-                moved ? FindSafeKingTargets(board, enemyPast, pieces[i], flags,
+                moved ? FindSafeKingTargets(board, side.EnemyPast, pieces[i], side.Flags,
                                             WithoutCells(base.King.Enemies, changed))
-                      : UpdateKingSafety(board, enemyPast, flags, base.King, changed);
+                      : UpdateKingSafety(board, side.EnemyPast, side.Flags, base.King, changed);
             AddCounts(&sum, CountTargets(targets, kingBit), 1);
             continue;
         }
         if (base.Look[i] != LOOK_EVERYTHING) AddCounts(&sum, base.Counts[i], -1);
-        AddCounts(&sum, CountPiece(board, moverPast, enemyPast, flags, pieces[i], kingBit, &look), 1);
+        AddCounts(&sum, CountPiece(board, side.MoverPast, side.EnemyPast, side.Flags, pieces[i],
+                                   kingBit, &look), 1);
     }
     return ScoreOf(sum);
 }
 
-int32_t EvaluatePosition(int32_t view, const BoardSet* set, const PositionFlags* flags) {
+int32_t EvaluatePosition(int32_t view, const Position& position) {
     const int32_t sign = view == 1 ? -1 : 1;
     Board board;
-    CopyBoard(board, set->Current);
+    CopyBoard(board, position.Boards.Current);
     SquareIndex pieces[64];
     const int32_t count = ListSidePieces(board, sign, pieces);
-    const int32_t* moverPast = sign > 0 ? set->PositivePast : set->NegativePast;
-    const int32_t* enemyPast = sign > 0 ? set->NegativePast : set->PositivePast;
-    return EvaluateSide(board, moverPast, enemyPast, flags, FindPiece(board, -sign * PIECE_KING),
-                        pieces, count);
+    return EvaluateSide({board, OwnPastOf(position.Boards, sign), EnemyPastOf(position.Boards, sign),
+                         &position.Flags, FindPiece(board, -sign * PIECE_KING), pieces, count});
 }

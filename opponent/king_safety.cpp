@@ -145,15 +145,6 @@ static bool EnemiesMarkCell(const int32_t* board, const int32_t* enemyPast, Squa
 
 // ---- The king's parts ------------------------------------------------------------------
 
-static bool WingMayCastle(const int32_t* board, const CastlingWing& wing, int32_t sign,
-                          int32_t noCastle, int32_t inCheck) {
-    if (noCastle != 0 || inCheck != 0) return false;
-    if (board[wing.RookCorner] != sign * PIECE_ROOK) return false;
-    for (int32_t i = 0; i < wing.FreeCount; ++i)
-        if (board[wing.MustBeFree[i]] != EMPTY) return false;
-    return true;
-}
-
 // REACH_NONE when no cell of the wing can be marked, REACH_CERTAIN when one surely is.
 static int32_t WingReach(const int32_t* board, const CastlingWing& wing, int32_t sign,
                          const EnemySets& enemies, uint64_t* look) {
@@ -173,16 +164,12 @@ static void FindCastlingPart(const int32_t* board, const int32_t* enemyPast,
     *part = PieceTargets{0, 0, 0, 0};
     if (!flags) return;
     const CastlingWing* wings = CastlingWingsOf(sign);
-    const int32_t inCheck = sign > 0 ? flags->PositiveInCheck : flags->NegativeInCheck;
-    const int32_t noCastle[2] = {
-        sign > 0 ? flags->NoCastleLongPositive : flags->NoCastleLongNegative,
-        sign > 0 ? flags->NoCastleShortPositive : flags->NoCastleShortNegative};
     bool unsure = false;
     int32_t reach[2];
     for (int32_t w = 0; w < 2; ++w) {
         part->Look |= TABLES.Bit[wings[w].RookCorner];
         for (int32_t i = 0; i < wings[w].FreeCount; ++i) part->Look |= TABLES.Bit[wings[w].MustBeFree[i]];
-        const bool may = WingMayCastle(board, wings[w], sign, noCastle[w], inCheck);
+        const bool may = WingMayCastle(board, *flags, sign, w);
         reach[w] = may ? WingReach(board, wings[w], sign, enemies, &part->Look) : REACH_CERTAIN;
         unsure = unsure || reach[w] == REACH_MAYBE;
     }
@@ -247,9 +234,9 @@ void FindKingSafety(int32_t* board, const int32_t* enemyPast, SquareIndex square
     FindCastlingPart(board, enemyPast, flags, sign, safety->Enemies, &safety->Part[8]);
     safety->NoCastleLong = safety->NoCastleShort = safety->InCheck = -1;
     if (!flags) return;
-    safety->NoCastleLong = sign > 0 ? flags->NoCastleLongPositive : flags->NoCastleLongNegative;
-    safety->NoCastleShort = sign > 0 ? flags->NoCastleShortPositive : flags->NoCastleShortNegative;
-    safety->InCheck = sign > 0 ? flags->PositiveInCheck : flags->NegativeInCheck;
+    safety->NoCastleLong = NoCastleOf(*flags, sign, WING_LONG);
+    safety->NoCastleShort = NoCastleOf(*flags, sign, WING_SHORT);
+    safety->InCheck = InCheckOf(*flags, sign);
 }
 
 PieceTargets UpdateKingSafety(int32_t* board, const int32_t* enemyPast, const PositionFlags* flags,
@@ -268,9 +255,9 @@ PieceTargets UpdateKingSafety(int32_t* board, const int32_t* enemyPast, const Po
         AddPart(&targets, part);
     }
     const bool sameFlags =
-        flags && safety.InCheck == (sign > 0 ? flags->PositiveInCheck : flags->NegativeInCheck) &&
-        safety.NoCastleLong == (sign > 0 ? flags->NoCastleLongPositive : flags->NoCastleLongNegative) &&
-        safety.NoCastleShort == (sign > 0 ? flags->NoCastleShortPositive : flags->NoCastleShortNegative);
+        flags && safety.InCheck == InCheckOf(*flags, sign) &&
+        safety.NoCastleLong == NoCastleOf(*flags, sign, WING_LONG) &&
+        safety.NoCastleShort == NoCastleOf(*flags, sign, WING_SHORT);
     if (sameFlags && (safety.Part[8].Look & changed) == 0) {
         AddPart(&targets, safety.Part[8]);
     } else {

@@ -9,20 +9,10 @@
 
 static constexpr int32_t GAIN_KING_IN_LINE = 3000;
 
-static inline void KeepCastlingFields(const int32_t* board, PositionFlags* flags, int32_t sign,
-                                      SquareIndex from) {
-    const CastlingWing* wings = CastlingWingsOf(sign);
-    int32_t& noLong = sign > 0 ? flags->NoCastleLongPositive : flags->NoCastleLongNegative;
-    int32_t& noShort = sign > 0 ? flags->NoCastleShortPositive : flags->NoCastleShortNegative;
-    if (board[from] == sign * PIECE_KING) noLong = noShort = 1;
-    if (board[from] == sign * PIECE_ROOK) {
-        if (from == wings[WING_LONG].RookCorner) noLong = 1;
-        if (from == wings[WING_SHORT].RookCorner) noShort = 1;
-    }
-}
-
-void ApplyMove(int32_t* board, PositionFlags* flags, int32_t sign, SquareIndex from,
-               SquareIndex to, const MoveGains& gains, int32_t depth, AppliedMove* move) {
+void ApplyMove(int32_t* board, PositionFlags* flags, const MoveToApply& play, AppliedMove* move) {
+    const int32_t sign = play.Sign, depth = play.Depth;
+    const SquareIndex from = play.From, to = play.To;
+    const MoveGains& gains = *play.Gains;
     move->Changed[0] = from;
     move->Changed[1] = to;
     move->ChangedCount = 2;
@@ -53,7 +43,7 @@ void ApplyMove(int32_t* board, PositionFlags* flags, int32_t sign, SquareIndex f
     }
     if (SquareRow(to) == (sign > 0 ? 8 : 1) && board[to] == sign * PIECE_PAWN) {
         move->Gain += gains.Promotion * depth;
-        board[to] = sign * (PIECE_KNIGHT + std::rand() % 4);  // knight to queen
+        board[to] = sign * (PIECE_KNIGHT + SearchRandomNumber() % 4);  // knight to queen
         move->Promoted = true;
     }
 }
@@ -80,30 +70,27 @@ static inline uint64_t ReplaceSquare(SquareIndex* pieces, int32_t count, SquareI
     return 0;
 }
 
-static inline int32_t& EnemyInCheck(PositionFlags* flags, int32_t sign) {
-    return sign > 0 ? flags->NegativeInCheck : flags->PositiveInCheck;
-}
-
 // EvaluateSide on a trial position, listing the side's pieces anew.
 static int32_t EvaluateTrialAfresh(int32_t* board, const int32_t* moverPast, const int32_t* enemyPast,
                                    const PositionFlags* flags, SquareIndex enemyKing, int32_t sign) {
     SquareIndex pieces[64];
     const int32_t count = ListSidePieces(board, sign, pieces);
-    return EvaluateSide(board, moverPast, enemyPast, flags, enemyKing, pieces, count);
+    return EvaluateSide({board, moverPast, enemyPast, flags, enemyKing, pieces, count});
 }
 
 // Tries every marked move of the side on a copy of the given position and returns the best.
-static PlyChoice ChooseLineMove(int32_t sign, const BoardSet* set, const PositionFlags* flags,
-                                int32_t depth, int32_t* work) {
-    const int32_t* given = set->Current;
-    const int32_t* ownPast = sign > 0 ? set->PositivePast : set->NegativePast;
-    const int32_t* enemyPast = sign > 0 ? set->NegativePast : set->PositivePast;
+static PlyChoice ChooseLineMove(int32_t sign, const Position& position, int32_t depth,
+                                int32_t* work) {
+    const PositionFlags* flags = &position.Flags;
+    const int32_t* given = position.Boards.Current;
+    const int32_t* ownPast = OwnPastOf(position.Boards, sign);
+    const int32_t* enemyPast = EnemyPastOf(position.Boards, sign);
     const SquareIndex enemyKing = FindPiece(given, -sign * PIECE_KING);
     SquareIndex pieces[64];
     const int32_t count = ListSidePieces(given, sign, pieces);
     const int32_t kingMode = count == 1 ? KING_MARK_PLAIN : KING_MARK_SAFE;
     EvaluationBase base;
-    PrepareEvaluation(work, given, enemyPast, flags, enemyKing, pieces, count, &base);
+    PrepareEvaluation({work, given, enemyPast, flags, enemyKing, pieces, count}, &base);
     uint64_t attackLook;
     const uint8_t attacked = IsKingAttackedQuick(work, -sign, enemyKing, &attackLook);
     PlyChoice best = {-1, -1, -1, -1, 0};
@@ -122,14 +109,14 @@ static PlyChoice ChooseLineMove(int32_t sign, const BoardSet* set, const Positio
             // Only a king "stepping" onto a second king of its side lands on its own piece.
             const bool ontoOwnPiece = work[to] * sign > 0;
             move.Kind = (targets.Special & TABLES.Bit[to]) ? specialKind : MOVE_QUIET;
-            ApplyMove(work, &trial, sign, from, to, TRIAL_GAINS, depth, &move);
+            ApplyMove(work, &trial, {sign, from, to, &TRIAL_GAINS, depth}, &move);
             const int32_t gain = move.Gain + (to == enemyKing ? GAIN_KING_IN_LINE : 0);
             const SquareIndex kingNow = to == enemyKing ? FindPiece(work, -sign * PIECE_KING)
                                                         : enemyKing;
             uint64_t moved = uint64_t{1} << i, changed = 0;
             for (int32_t c = 0; c < move.ChangedCount; ++c) changed |= TABLES.Bit[move.Changed[c]];
             // The check test reads only the cells around the enemy king and along its lines.
-            EnemyInCheck(&trial, sign) = kingNow == enemyKing && (attackLook & changed) == 0
+            InCheckOf(trial, -sign) = kingNow == enemyKing && (attackLook & changed) == 0
                                              ? attacked
                                              : IsKingAttackedQuick(work, -sign, kingNow);
             pieces[i] = to;
@@ -139,7 +126,7 @@ static PlyChoice ChooseLineMove(int32_t sign, const BoardSet* set, const Positio
             const int32_t e =
                 ontoOwnPiece
                     ? EvaluateTrialAfresh(work, given, enemyPast, &trial, kingNow, sign)
-                    : EvaluateAfterMove(work, given, enemyPast, &trial, kingNow, pieces, count,
+                    : EvaluateAfterMove({work, given, enemyPast, &trial, kingNow, pieces, count},
                                         base, changed, moved);
             if (move.Kind == MOVE_CASTLE) ReplaceSquare(pieces, count, move.Changed[3], move.Changed[2]);
             pieces[i] = from;
@@ -151,42 +138,42 @@ static PlyChoice ChooseLineMove(int32_t sign, const BoardSet* set, const Positio
 }
 
 // One ply for the side of the sign; see SimulatePositivePly and SimulateNegativePly.
-static void SimulatePly(int32_t sign, const BoardSet* set, const PositionFlags* flags) {
+static void SimulatePly(int32_t sign, const Position& position) {
     if (SearchDepth == 0) return;
     const int32_t depth = --SearchDepth;
-    BoardSet next;
-    CopyBoard(next.Current, set->Current);
-    PlyChoice best = ChooseLineMove(sign, set, flags, depth, next.Current);
+    Position next;
+    CopyBoard(next.Boards.Current, position.Boards.Current);
+    PlyChoice best = ChooseLineMove(sign, position, depth, next.Boards.Current);
     if (best.From < 0) return;  // no marked move: the line ends here
-    int32_t* ownPast = sign > 0 ? next.PositivePast : next.NegativePast;
-    int32_t* enemyPast = sign > 0 ? next.NegativePast : next.PositivePast;
-    CopyBoard(ownPast, sign > 0 ? set->PositivePast : set->NegativePast);
-    CopyPlayableCells(ownPast, set->Current);
-    CopyBoard(enemyPast, sign > 0 ? set->NegativePast : set->PositivePast);
-    PositionFlags played = *flags;
+    int32_t* ownPast = OwnPastOf(next.Boards, sign);
+    int32_t* enemyPast = EnemyPastOf(next.Boards, sign);
+    CopyBoard(ownPast, OwnPastOf(position.Boards, sign));
+    CopyPlayableCells(ownPast, position.Boards.Current);
+    CopyBoard(enemyPast, EnemyPastOf(position.Boards, sign));
+    next.Flags = position.Flags;
     AppliedMove move;
     move.Kind = best.Kind;
-    ApplyMove(next.Current, &played, sign, best.From, best.To, PLAY_GAINS, depth, &move);
+    ApplyMove(next.Boards.Current, &next.Flags, {sign, best.From, best.To, &PLAY_GAINS, depth}, &move);
     best.Score += move.Gain;
-    const SquareIndex enemyKing = FindPiece(next.Current, -sign * PIECE_KING);
-    EnemyInCheck(&played, sign) = IsKingAttackedQuick(next.Current, -sign, enemyKing);
+    const SquareIndex enemyKing = FindPiece(next.Boards.Current, -sign * PIECE_KING);
+    InCheckOf(next.Flags, -sign) = IsKingAttackedQuick(next.Boards.Current, -sign, enemyKing);
     // Without a new promotion draw the position is the trial's, and so is its evaluation.
     int32_t evaluation = best.Evaluation;
     if (move.Promoted) {
         SquareIndex pieces[64];
-        const int32_t count = ListSidePieces(next.Current, sign, pieces);
-        evaluation = EvaluateSide(next.Current, ownPast, enemyPast, &played, enemyKing, pieces,
-                                  count);
+        const int32_t count = ListSidePieces(next.Boards.Current, sign, pieces);
+        evaluation = EvaluateSide({next.Boards.Current, ownPast, enemyPast, &next.Flags,
+                                   enemyKing, pieces, count});
     }
     const int32_t contribution = best.Score - evaluation;
-    SimulatePly(-sign, &next, &played);
+    SimulatePly(-sign, next);
     LineScore += sign > 0 ? -contribution : contribution;
 }
 
-void SimulatePositivePly(const BoardSet* set, const PositionFlags* flags) {
-    SimulatePly(1, set, flags);
+void SimulatePositivePly(const Position& position) {
+    SimulatePly(1, position);
 }
 
-void SimulateNegativePly(const BoardSet* set, const PositionFlags* flags) {
-    SimulatePly(-1, set, flags);
+void SimulateNegativePly(const Position& position) {
+    SimulatePly(-1, position);
 }

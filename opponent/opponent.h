@@ -23,33 +23,49 @@ enum : int32_t { OUTCOME_NORMAL = 0, OUTCOME_EXPECTS_LOSS = 1, OUTCOME_EXPECTS_W
 // Sets the line length from the computer's strength (1 to 5): level * 5 plies.
 void SetSearchLevel(int32_t level);
 
-// Chooses the computer's move on copies of the position: movePair gets the destination
-// first and the origin second, field 5 of flags (PositiveInCheck) its MoveKind, and the
-// outcome; the score goes to the trace. Returns false, with (-1, -1), MOVE_QUIET, score 0
-// and OUTCOME_NORMAL, when the computer has no marked move at all.
-bool ChooseComputerMove(SquareIndex* movePair, const BoardSet* set, PositionFlags* flags,
-                        int32_t* outcome);
+// The computer's choice: the move, whether there was one, and the outcome to show.
+struct ComputerChoice {
+    bool Found;
+    ChosenMove Move;  // (-1, -1, MOVE_QUIET) when there is none
+    int32_t Outcome;
+};
+
+// Chooses the computer's move on copies of the position; the score goes to the trace. Not
+// Found, with score 0 and OUTCOME_NORMAL, when the computer has no marked move at all.
+ComputerChoice ChooseComputerMove(const Position& position);
+
+// Where the search's random numbers come from (the piece a pawn becomes in a line): rand()
+// unless a search aside gives a generator of its own, so that it leaves the game's rand()
+// sequence as it was.
+struct SearchRandomSource {
+    int32_t (*Next)(void* state);  // null: rand()
+    void* State;
+};
+// One number from the search's current source.
+int32_t SearchRandomNumber();
+// ChooseComputerMove at the level with its numbers from the source, writing no trace line and
+// leaving the line length and the source as they were: a search for another's sake.
+ComputerChoice ChooseMoveAside(const Position& position, int32_t level, SearchRandomSource random);
 
 // One ply of the current line for the player and for the computer; they call each other
 // until SearchDepth reaches 0 or the side to move has no move, and change only SearchDepth
 // and LineScore.
-void SimulatePositivePly(const BoardSet* set, const PositionFlags* flags);
-void SimulateNegativePly(const BoardSet* set, const PositionFlags* flags);
+void SimulatePositivePly(const Position& position);
+void SimulateNegativePly(const Position& position);
 
 // The activity of the side that has just moved (view 1: the computer; view 0: the player),
 // weighted by SearchDepth, plus 100000 for each of its pieces that attacks the enemy king.
-int32_t EvaluatePosition(int32_t view, const BoardSet* set, const PositionFlags* flags);
+int32_t EvaluatePosition(int32_t view, const Position& position);
 
-// ChooseComputerMove on copies of the position at the level, with rand() seeded first: the
-// search as the probe and the tests ask it, leaving the given position and flags alone.
+// ChooseComputerMove at the level, with rand() seeded first: the search as the probe and the
+// tests ask it.
 struct CopySearch {
     SquareIndex Pair[2];  // destination, origin
-    int32_t Kind;         // the MoveKind left in the copy's PositiveInCheck
+    int32_t Kind;
     int32_t Outcome;
     bool Moved;
 };
-CopySearch SearchOnCopies(const BoardSet* set, const PositionFlags* flags, int32_t level,
-                          unsigned seed);
+CopySearch SearchOnCopies(const Position& position, int32_t level, unsigned seed);
 
 // The root list of the last ChooseComputerMove, in the order found (for tools and tests).
 int32_t GetRootMoveCount();

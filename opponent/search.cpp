@@ -16,6 +16,7 @@ int32_t LineScore = 0;
 // position has more moves than any before it.
 static std::vector<RootMove> RootMoves;
 static int32_t BestRootIndex = -1;
+static SearchRandomSource RandomSource = {nullptr, nullptr};
 
 static constexpr int32_t GAIN_KING_AT_ROOT = 300000;
 static constexpr int32_t OUTCOME_THRESHOLD = 10000000;
@@ -29,10 +30,10 @@ int32_t GetRootMoveCount() { return static_cast<int32_t>(RootMoves.size()); }
 const RootMove* GetRootMoves() { return RootMoves.data(); }
 int32_t GetBestRootIndex() { return BestRootIndex; }
 
-static void BuildRootList(const BoardSet* set, const PositionFlags* flags) {
+static void BuildRootList(const Position& position) {
     if (RootMoves.capacity() < ROOT_LIST_START) RootMoves.reserve(ROOT_LIST_START);
     RootMoves.clear();
-    const int32_t* current = set->Current;
+    const int32_t* current = position.Boards.Current;
     const SquareIndex playerKing = FindPiece(current, PIECE_KING);
     const int32_t kingMode = CountSidePieces(current, -1) == 1 ? KING_MARK_PLAIN : KING_MARK_SAFE;
     Board work;
@@ -41,7 +42,8 @@ static void BuildRootList(const BoardSet* set, const PositionFlags* flags) {
         for (SquareIndex from = row * 10 + 1; from <= row * 10 + 8; ++from) {
             const PieceCode piece = current[from];
             if (piece >= 0) continue;
-            if (!MarkPieceMoves(work, set->NegativePast, from, piece, flags, kingMode)) continue;
+            if (!MarkPieceMoves(work, position.Boards.NegativePast, from, piece, &position.Flags, kingMode))
+                continue;
             for (int32_t bit = 0; bit < 64; ++bit) {
                 const SquareIndex to = TABLES.Square[bit];
                 if (work[to] > -10) continue;
@@ -55,24 +57,24 @@ static void BuildRootList(const BoardSet* set, const PositionFlags* flags) {
 }
 
 // The root move's own gain, the evaluation after it, and the gains of its line.
-static void ScoreRootMove(const BoardSet* set, const PositionFlags* flags, RootMove* root) {
+static void ScoreRootMove(const Position& position, RootMove* root) {
     SearchDepth = SearchPlies;
     LineScore = 0;
-    BoardSet trial;
-    CopyBoard(trial.Current, set->Current);
-    CopyBoard(trial.PositivePast, set->PositivePast);
-    CopyBoard(trial.NegativePast, set->Current);
-    PositionFlags trialFlags = *flags;
+    Position trial;
+    CopyBoard(trial.Boards.Current, position.Boards.Current);
+    CopyBoard(trial.Boards.PositivePast, position.Boards.PositivePast);
+    CopyBoard(trial.Boards.NegativePast, position.Boards.Current);
+    trial.Flags = position.Flags;
     AppliedMove move;
     move.Kind = root->Kind;
-    ApplyMove(trial.Current, &trialFlags, -1, root->From, root->To, TRIAL_GAINS, SearchPlies,
+    ApplyMove(trial.Boards.Current, &trial.Flags, {-1, root->From, root->To, &TRIAL_GAINS, SearchPlies},
               &move);
     root->Kind = move.Kind;
     root->Score += move.Gain;
-    trialFlags.PositiveInCheck =
-        IsKingAttackedQuick(trial.Current, 1, FindPiece(trial.Current, PIECE_KING));
-    root->Score += EvaluatePosition(1, &trial, &trialFlags);
-    SimulatePositivePly(&trial, &trialFlags);
+    trial.Flags.PositiveInCheck =
+        IsKingAttackedQuick(trial.Boards.Current, 1, FindPiece(trial.Boards.Current, PIECE_KING));
+    root->Score += EvaluatePosition(1, trial);
+    SimulatePositivePly(trial);
     root->Score += LineScore;
 }
 
@@ -82,41 +84,43 @@ int32_t OutcomeOfScore(int32_t score) {
                                         : OUTCOME_NORMAL;
 }
 
-bool ChooseComputerMove(SquareIndex* movePair, const BoardSet* set, PositionFlags* flags,
-                        int32_t* outcome) {
-    // The match's position is only read; its flags are written once the move is chosen.
-    const PositionFlags matchFlags = *flags;
-    BuildRootList(set, &matchFlags);
+int32_t SearchRandomNumber() {
+    return RandomSource.Next ? RandomSource.Next(RandomSource.State) : std::rand();
+}
+
+static ComputerChoice ChooseMove(const Position& position, bool trace) {
+    BuildRootList(position);
     BestRootIndex = -1;
     for (size_t i = 0; i < RootMoves.size(); ++i) {
-        ScoreRootMove(set, &matchFlags, &RootMoves[i]);
+        ScoreRootMove(position, &RootMoves[i]);
         if (BestRootIndex < 0 || RootMoves[i].Score > RootMoves[BestRootIndex].Score)
             BestRootIndex = static_cast<int32_t>(i);
     }
     if (BestRootIndex < 0) {
-        movePair[0] = movePair[1] = -1;
-        flags->PositiveInCheck = MOVE_QUIET;
-        *outcome = OUTCOME_NORMAL;
-        DebugTraceValue("score", 0);
-        return false;
+        if (trace) DebugTraceValue("score", 0);
+        return {false, {-1, -1, MOVE_QUIET}, OUTCOME_NORMAL};
     }
     const RootMove& best = RootMoves[BestRootIndex];
-    movePair[0] = best.To;
-    movePair[1] = best.From;
-    flags->PositiveInCheck = best.Kind;
-    DebugTraceValue("score", best.Score);
-    *outcome = OutcomeOfScore(best.Score);
-    return true;
+    if (trace) DebugTraceValue("score", best.Score);
+    return {true, {best.From, best.To, best.Kind}, OutcomeOfScore(best.Score)};
 }
 
-CopySearch SearchOnCopies(const BoardSet* set, const PositionFlags* flags, int32_t level,
-                          unsigned seed) {
+ComputerChoice ChooseComputerMove(const Position& position) { return ChooseMove(position, true); }
+
+ComputerChoice ChooseMoveAside(const Position& position, int32_t level, SearchRandomSource random) {
+    const int32_t plies = SearchPlies;
+    const SearchRandomSource source = RandomSource;
+    SetSearchLevel(level);
+    RandomSource = random;
+    const ComputerChoice choice = ChooseMove(position, false);
+    RandomSource = source;
+    SearchPlies = plies;
+    return choice;
+}
+
+CopySearch SearchOnCopies(const Position& position, int32_t level, unsigned seed) {
     SetSearchLevel(level);
     std::srand(seed);
-    BoardSet copy = *set;
-    PositionFlags copyFlags = *flags;
-    CopySearch search;
-    search.Moved = ChooseComputerMove(search.Pair, &copy, &copyFlags, &search.Outcome);
-    search.Kind = copyFlags.PositiveInCheck;
-    return search;
+    const ComputerChoice choice = ChooseComputerMove(position);
+    return {{choice.Move.To, choice.Move.From}, choice.Move.Kind, choice.Outcome, choice.Found};
 }

@@ -5,13 +5,22 @@
 #include "opponent/king_safety.h"
 #include "rules/rules.h"
 
-// EvaluatePosition for the side of the sign (the side that has just moved) on a board the
-// search owns. The board is changed during the king's safety test and restored; pieces lists
-// the squares of the side's pieces (any order); enemyKing is the first square of the enemy
-// king in the scan, -1 when it is gone.
-int32_t EvaluateSide(int32_t* board, const int32_t* moverPast, const int32_t* enemyPast,
-                     const PositionFlags* flags, SquareIndex enemyKing,
-                     const SquareIndex* pieces, int32_t pieceCount);
+// One side's pieces on a board the search owns, as the evaluation reads them: the board is
+// changed during the king's safety test and restored; Pieces lists the squares of the side's
+// pieces (any order); EnemyKing is the first square of the enemy king in the scan, -1 when
+// it is gone.
+struct SideView {
+    int32_t* Board;
+    const int32_t* MoverPast;
+    const int32_t* EnemyPast;
+    const PositionFlags* Flags;
+    SquareIndex EnemyKing;
+    const SquareIndex* Pieces;
+    int32_t PieceCount;
+};
+
+// EvaluatePosition for the side of the sign (the side that has just moved).
+int32_t EvaluateSide(const SideView& side);
 
 // What the evaluation found for each piece of a ply's position before any trial move, so that
 // a trial only counts again the pieces whose cells it changed (and the kings, always).
@@ -30,16 +39,12 @@ struct EvaluationBase {
 };
 
 // Counts the pieces of the position (the trials' past layers already in place).
-void PrepareEvaluation(int32_t* board, const int32_t* moverPast, const int32_t* enemyPast,
-                       const PositionFlags* flags, SquareIndex enemyKing, const SquareIndex* pieces, int32_t pieceCount,
-                       EvaluationBase* base);
+void PrepareEvaluation(const SideView& side, EvaluationBase* base);
 
 // EvaluateSide after a move that changed the cells in changed; movedPieces has bit i set for
-// every entry of pieces that now stands on another square.
-int32_t EvaluateAfterMove(int32_t* board, const int32_t* moverPast, const int32_t* enemyPast,
-                          const PositionFlags* flags, SquareIndex enemyKing,
-                          const SquareIndex* pieces, int32_t pieceCount,
-                          const EvaluationBase& base, uint64_t changed, uint64_t movedPieces);
+// every entry of Pieces that now stands on another square.
+int32_t EvaluateAfterMove(const SideView& side, const EvaluationBase& base, uint64_t changed,
+                          uint64_t movedPieces);
 
 // The squares of the side's pieces in scan order; returns how many.
 int32_t ListSidePieces(const int32_t* board, int32_t sign, SquareIndex* pieces);
@@ -66,10 +71,18 @@ struct AppliedMove {
     bool Promoted;
 };
 
+// A move of the side of the sign to carry out, with the gains it counts at the depth.
+struct MoveToApply {
+    int32_t Sign;
+    SquareIndex From;
+    SquareIndex To;
+    const MoveGains* Gains;
+    int32_t Depth;
+};
+
 // Carries out the side's move on board and flags: castling fields, capture, en passant,
-// the castling rook, and a promotion drawn with rand().
-void ApplyMove(int32_t* board, PositionFlags* flags, int32_t sign, SquareIndex from,
-               SquareIndex to, const MoveGains& gains, int32_t depth, AppliedMove* move);
+// the castling rook, and a promotion drawn from the search's random source.
+void ApplyMove(int32_t* board, PositionFlags* flags, const MoveToApply& play, AppliedMove* move);
 
 // Puts back the cells the move changed from the board it started on.
 void UndoMove(int32_t* board, const int32_t* before, const AppliedMove& move);

@@ -1,27 +1,10 @@
-// The board model: the start position and the copies every trial works on.
+// The board model: the copies every trial works on and the counts over a board.
 #include "rules/rules.h"
 
 #include <cstring>
 
 #include "rules/board_tables.h"
 
-#define B OFF_BOARD
-#define START_CELLS \
-    B, B,  B,  B,  B,  B,  B,  B,  B,  B, \
-    B, 4,  2,  3,  5,  6,  3,  2,  4,  B, \
-    B, 1,  1,  1,  1,  1,  1,  1,  1,  B, \
-    B, 0,  0,  0,  0,  0,  0,  0,  0,  B, \
-    B, 0,  0,  0,  0,  0,  0,  0,  0,  B, \
-    B, 0,  0,  0,  0,  0,  0,  0,  0,  B, \
-    B, 0,  0,  0,  0,  0,  0,  0,  0,  B, \
-    B, -1, -1, -1, -1, -1, -1, -1, -1, B, \
-    B, -4, -2, -3, -5, -6, -3, -2, -4, B, \
-    B, B,  B,  B,  B,  B,  B,  B,  B,  B,
-const Board START_POSITION = {START_CELLS};
-// The match's scratch board of move marks; between moves it equals Current.
-Board MarkBoard = {START_CELLS};
-#undef START_CELLS
-#undef B
 
 void CopyBoard(int32_t* to, const int32_t* from) {
     std::memcpy(to, from, sizeof(Board));

@@ -1,5 +1,6 @@
-// The board's fixed tables and the small tests on cell values, written once for the rules'
-// marking and the search. All constexpr or inline, so the search's loops lose nothing by them.
+// The board's fixed tables, the small tests on cell values, one side's fields and layers and its
+// castling rights, written once for the rules' marking and the search. All constexpr or inline,
+// so the search's loops lose nothing by them.
 #pragma once
 #include <cstdint>
 
@@ -73,25 +74,56 @@ inline bool KingMayEnter(int32_t value, int32_t sign) {
     return sign > 0 ? value <= 0 : (value >= 0 && value != OFF_BOARD);
 }
 
-// ---- Marking by piece code ---------------------------------------------------------------
+// ---- One side's fields and layers, for the side of the sign ---------------------------------
 
-// One piece's marks by its code, kings by their plain steps: the inner step of every attack
-// test. Inline because the search's safety test runs it thousands of times per search.
-inline uint8_t MarkPiecePlainly(int32_t* board, const int32_t* past, SquareIndex square,
-                                PieceCode piece) {
-    switch (piece) {
-    case PIECE_PAWN: return MarkPawnMovesPositive(board, past, square);
-    case PIECE_KNIGHT: return MarkKnightMovesPositive(board, square);
-    case PIECE_BISHOP: return MarkBishopMovesPositive(board, square);
-    case PIECE_ROOK: return MarkRookMovesPositive(board, square);
-    case PIECE_QUEEN: return MarkQueenMovesPositive(board, square);
-    case PIECE_KING: return MarkKingMovesPositive(board, past, square, nullptr, KING_MARK_PLAIN);
-    case -PIECE_PAWN: return MarkPawnMovesNegative(board, past, square);
-    case -PIECE_KNIGHT: return MarkKnightMovesNegative(board, square);
-    case -PIECE_BISHOP: return MarkBishopMovesNegative(board, square);
-    case -PIECE_ROOK: return MarkRookMovesNegative(board, square);
-    case -PIECE_QUEEN: return MarkQueenMovesNegative(board, square);
-    case -PIECE_KING: return MarkKingMovesNegative(board, past, square, nullptr, KING_MARK_PLAIN);
-    default: return 0;
+// The side's castling field of the wing (WING_LONG or WING_SHORT).
+constexpr int32_t& NoCastleOf(PositionFlags& flags, int32_t sign, int32_t wing) {
+    if (sign > 0) return wing == WING_LONG ? flags.NoCastleLongPositive : flags.NoCastleShortPositive;
+    return wing == WING_LONG ? flags.NoCastleLongNegative : flags.NoCastleShortNegative;
+}
+constexpr int32_t NoCastleOf(const PositionFlags& flags, int32_t sign, int32_t wing) {
+    return NoCastleOf(const_cast<PositionFlags&>(flags), sign, wing);
+}
+
+// Whether the side's king stands in check.
+constexpr int32_t& InCheckOf(PositionFlags& flags, int32_t sign) {
+    return sign > 0 ? flags.PositiveInCheck : flags.NegativeInCheck;
+}
+constexpr int32_t InCheckOf(const PositionFlags& flags, int32_t sign) {
+    return InCheckOf(const_cast<PositionFlags&>(flags), sign);
+}
+
+// The past layer the side's own moves leave, and the enemy's.
+constexpr int32_t* OwnPastOf(BoardSet& set, int32_t sign) {
+    return sign > 0 ? set.PositivePast : set.NegativePast;
+}
+constexpr const int32_t* OwnPastOf(const BoardSet& set, int32_t sign) {
+    return OwnPastOf(const_cast<BoardSet&>(set), sign);
+}
+constexpr int32_t* EnemyPastOf(BoardSet& set, int32_t sign) { return OwnPastOf(set, -sign); }
+constexpr const int32_t* EnemyPastOf(const BoardSet& set, int32_t sign) { return OwnPastOf(set, -sign); }
+
+// ---- Castling rights ---------------------------------------------------------------------
+
+// The castling fields stand for king and rook not having moved, but the corner rook may have
+// been taken since; without it on its corner the move would conjure a rook.
+inline bool WingMayCastle(const int32_t* board, const PositionFlags& flags, int32_t sign,
+                          int32_t wing) {
+    const CastlingWing& cells = CastlingWingsOf(sign)[wing];
+    if (NoCastleOf(flags, sign, wing) != 0 || InCheckOf(flags, sign) != 0) return false;
+    if (board[cells.RookCorner] != sign * PIECE_ROOK) return false;
+    for (int32_t i = 0; i < cells.FreeCount; ++i)
+        if (board[cells.MustBeFree[i]] != EMPTY) return false;
+    return true;
+}
+
+// The side's castling fields after it moves the piece on from: a king ends castling on both
+// wings, a rook leaving its corner on that wing, for good.
+inline void KeepCastlingFields(const int32_t* board, PositionFlags* flags, int32_t sign,
+                               SquareIndex from) {
+    const CastlingWing* wings = CastlingWingsOf(sign);
+    for (int32_t w = WING_LONG; w <= WING_SHORT; ++w) {
+        if (board[from] == sign * PIECE_KING) NoCastleOf(*flags, sign, w) = 1;
+        if (board[from] == sign * PIECE_ROOK && from == wings[w].RookCorner) NoCastleOf(*flags, sign, w) = 1;
     }
 }

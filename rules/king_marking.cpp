@@ -1,5 +1,5 @@
-// King marking (plain and safe, with castling), the check test, and the marking of any
-// piece by its code, which both of them use to let the enemy pieces mark.
+// King marking (plain and safe, with castling) and the check test, both of which let the
+// enemy pieces mark by their codes.
 #include "rules/board_tables.h"
 #include "rules/rules.h"
 
@@ -29,17 +29,6 @@ static inline void MarkEnemies(int32_t* work, const int32_t* past, int32_t enemy
         }
 }
 
-// The castling fields stand for king and rook not having moved, but the corner rook may have
-// been taken since; without it on its corner the move would conjure a rook.
-static inline bool WingMayCastle(const int32_t* board, const CastlingWing& wing, int32_t sign,
-                                 int32_t noCastle, int32_t inCheck) {
-    if (noCastle != 0 || inCheck != 0) return false;
-    if (board[wing.RookCorner] != sign * PIECE_ROOK) return false;
-    for (int32_t i = 0; i < wing.FreeCount; ++i)
-        if (board[wing.MustBeFree[i]] != EMPTY) return false;
-    return true;
-}
-
 static inline bool WingIsUnattacked(const int32_t* work, const CastlingWing& wing) {
     for (int32_t i = 0; i < wing.FreeCount; ++i)
         if (work[wing.MustBeFree[i]] != EMPTY) return false;
@@ -55,13 +44,8 @@ static int32_t FindCastling(const int32_t* board, const int32_t* past, const Pos
     if (!flags) return 0;
     const CastlingWing& longWing = CastlingWingsOf(sign)[WING_LONG];
     const CastlingWing& shortWing = CastlingWingsOf(sign)[WING_SHORT];
-    const int32_t inCheck = sign > 0 ? flags->PositiveInCheck : flags->NegativeInCheck;
-    bool mayLong = WingMayCastle(board, longWing, sign,
-                                 sign > 0 ? flags->NoCastleLongPositive : flags->NoCastleLongNegative,
-                                 inCheck);
-    bool mayShort = WingMayCastle(board, shortWing, sign,
-                                  sign > 0 ? flags->NoCastleShortPositive : flags->NoCastleShortNegative,
-                                  inCheck);
+    const bool mayLong = WingMayCastle(board, *flags, sign, WING_LONG);
+    const bool mayShort = WingMayCastle(board, *flags, sign, WING_SHORT);
     if (!mayLong && !mayShort) return 0;
     Board work;
     CopyBoard(work, board);
@@ -118,13 +102,6 @@ uint8_t MarkKingMovesNegative(int32_t* board, const int32_t* past, SquareIndex s
     return MarkKingPlain(board, square, -1);
 }
 
-uint8_t MarkPieceMoves(int32_t* board, const int32_t* past, SquareIndex square, PieceCode piece,
-                       const PositionFlags* flags, int32_t kingMode) {
-    if (piece == PIECE_KING) return MarkKingMovesPositive(board, past, square, flags, kingMode);
-    if (piece == -PIECE_KING) return MarkKingMovesNegative(board, past, square, flags, kingMode);
-    return MarkPiecePlainly(board, past, square, piece);
-}
-
 // Each enemy piece marks on a clean copy of Current; the first whose marks reach the
 // king's cell answers yes. Only playable cells are ever marked, so restoring them is enough.
 uint8_t IsKingAttacked(int32_t which, const BoardSet* set) {
@@ -137,7 +114,7 @@ uint8_t IsKingAttacked(int32_t which, const BoardSet* set) {
         for (SquareIndex s = row * 10 + 1; s <= row * 10 + 8; ++s) {
             const int32_t value = work[s];
             if (!IsSidePiece(value, -sign)) continue;
-            const int32_t* past = value > 0 ? set->PositivePast : set->NegativePast;
+            const int32_t* past = OwnPastOf(*set, value > 0 ? +1 : -1);
             if (!MarkPiecePlainly(work, past, s, value)) continue;
             if (work[k] >= 10 || work[k] <= -10) return 1;
             CopyPlayableCells(work, set->Current);

@@ -1,5 +1,5 @@
-// Move marking of pawns, knights, bishops, rooks and queens: each writes its piece's
-// destinations as marks into the Board it is given and nothing else.
+// Move marking of pawns, knights, bishops, rooks and queens, and of any piece by its code:
+// each writes its piece's destinations as marks into the Board it is given and nothing else.
 #include "rules/board_tables.h"
 #include "rules/rules.h"
 
@@ -68,64 +68,46 @@ static inline uint8_t MarkEnPassant(int32_t* board, const int32_t* past, int32_t
     return 1;
 }
 
+// One pawn of the side: the double step from its start row, the step, the two captures, the
+// promotion marks on the last row and en passant from its fifth row.
+static inline uint8_t MarkPawn(int32_t* board, const int32_t* past, SquareIndex square,
+                               int32_t sign) {
+    const int32_t row = SquareRow(square), column = SquareColumn(square);
+    const int32_t ahead = 10 * sign, mark = sign * MARK_PAWN;
+    uint8_t result = 0;
+    if (row == (sign > 0 ? 2 : 7) && board[square + ahead] == EMPTY &&
+        board[square + 2 * ahead] == EMPTY) {
+        board[square + 2 * ahead] = mark;
+        result = 1;
+    }
+    if (board[square + ahead] == EMPTY) {
+        board[square + ahead] = mark;
+        result = 1;
+    }
+    for (SquareIndex t = square + ahead - 1; t <= square + ahead + 1; t += 2)
+        if (IsEnemyValue(board[t], sign)) {
+            board[t] = mark;
+            result = 1;
+        }
+    if (row == (sign > 0 ? 7 : 2)) {
+        const SquareIndex last = sign > 0 ? 80 : 10;
+        for (SquareIndex t = last + 1; t <= last + 8; ++t)
+            if (board[t] == mark) board[t] = sign * MARK_PROMOTION;
+    }
+    const int32_t passRow = sign > 0 ? 5 : 4;
+    if (row == passRow) {
+        result |= MarkEnPassant(board, past, passRow, column - 1, sign);
+        result |= MarkEnPassant(board, past, passRow, column + 1, sign);
+    }
+    return result;
+}
+
 uint8_t MarkPawnMovesPositive(int32_t* board, const int32_t* past, SquareIndex square) {
-    const int32_t row = SquareRow(square), column = SquareColumn(square);
-    uint8_t result = 0;
-    if (row == 2 && board[square + 10] == EMPTY && board[square + 20] == EMPTY) {
-        board[square + 20] = MARK_PAWN;
-        result = 1;
-    }
-    if (board[square + 10] == EMPTY) {
-        board[square + 10] = MARK_PAWN;
-        result = 1;
-    }
-    if (board[square + 9] < 0) {
-        board[square + 9] = MARK_PAWN;
-        result = 1;
-    }
-    if (board[square + 11] < 0) {
-        board[square + 11] = MARK_PAWN;
-        result = 1;
-    }
-    if (row == 7)
-        for (SquareIndex t = 81; t <= 88; ++t)
-            if (board[t] == MARK_PAWN) board[t] = MARK_PROMOTION;
-    if (row == 5) {
-        result |= MarkEnPassant(board, past, 5, column - 1, +1);
-        result |= MarkEnPassant(board, past, 5, column + 1, +1);
-    }
-    return result;
+    return MarkPawn(board, past, square, +1);
 }
-
 uint8_t MarkPawnMovesNegative(int32_t* board, const int32_t* past, SquareIndex square) {
-    const int32_t row = SquareRow(square), column = SquareColumn(square);
-    uint8_t result = 0;
-    if (row == 7 && board[square - 10] == EMPTY && board[square - 20] == EMPTY) {
-        board[square - 20] = -MARK_PAWN;
-        result = 1;
-    }
-    if (board[square - 10] == EMPTY) {
-        board[square - 10] = -MARK_PAWN;
-        result = 1;
-    }
-    if (IsEnemyValue(board[square - 11], -1)) {
-        board[square - 11] = -MARK_PAWN;
-        result = 1;
-    }
-    if (IsEnemyValue(board[square - 9], -1)) {
-        board[square - 9] = -MARK_PAWN;
-        result = 1;
-    }
-    if (row == 2)
-        for (SquareIndex t = 11; t <= 18; ++t)
-            if (board[t] == -MARK_PAWN) board[t] = -MARK_PROMOTION;
-    if (row == 4) {
-        result |= MarkEnPassant(board, past, 4, column - 1, -1);
-        result |= MarkEnPassant(board, past, 4, column + 1, -1);
-    }
-    return result;
+    return MarkPawn(board, past, square, -1);
 }
-
 uint8_t MarkKnightMovesPositive(int32_t* board, SquareIndex square) {
     return MarkKnight(board, square, +1);
 }
@@ -149,4 +131,29 @@ uint8_t MarkQueenMovesPositive(int32_t* board, SquareIndex square) {
 }
 uint8_t MarkQueenMovesNegative(int32_t* board, SquareIndex square) {
     return MarkQueen(board, square, -1);
+}
+
+uint8_t MarkPiecePlainly(int32_t* board, const int32_t* past, SquareIndex square, PieceCode piece) {
+    switch (piece) {
+    case PIECE_PAWN: return MarkPawn(board, past, square, +1);
+    case PIECE_KNIGHT: return MarkKnight(board, square, +1);
+    case PIECE_BISHOP: return MarkRays(board, square, BISHOP_RAYS, +1, MARK_BISHOP);
+    case PIECE_ROOK: return MarkRays(board, square, ROOK_RAYS, +1, MARK_ROOK);
+    case PIECE_QUEEN: return MarkQueen(board, square, +1);
+    case PIECE_KING: return MarkKingMovesPositive(board, past, square, nullptr, KING_MARK_PLAIN);
+    case -PIECE_PAWN: return MarkPawn(board, past, square, -1);
+    case -PIECE_KNIGHT: return MarkKnight(board, square, -1);
+    case -PIECE_BISHOP: return MarkRays(board, square, BISHOP_RAYS, -1, -MARK_BISHOP);
+    case -PIECE_ROOK: return MarkRays(board, square, ROOK_RAYS, -1, -MARK_ROOK);
+    case -PIECE_QUEEN: return MarkQueen(board, square, -1);
+    case -PIECE_KING: return MarkKingMovesNegative(board, past, square, nullptr, KING_MARK_PLAIN);
+    default: return 0;
+    }
+}
+
+uint8_t MarkPieceMoves(int32_t* board, const int32_t* past, SquareIndex square, PieceCode piece,
+                       const PositionFlags* flags, int32_t kingMode) {
+    if (piece == PIECE_KING) return MarkKingMovesPositive(board, past, square, flags, kingMode);
+    if (piece == -PIECE_KING) return MarkKingMovesNegative(board, past, square, flags, kingMode);
+    return MarkPiecePlainly(board, past, square, piece);
 }

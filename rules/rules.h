@@ -39,11 +39,24 @@ struct PositionFlags {
     int32_t NoCastleShortPositive;
     int32_t NoCastleShortNegative;
     int32_t NegativeInCheck;
-    int32_t PositiveInCheck;  // also carries the computer's chosen MoveKind to BeginComputerMove
+    int32_t PositiveInCheck;
 };
 static_assert(sizeof(PositionFlags) == 6 * sizeof(int32_t), "six fields in order");
 
-extern const Board START_POSITION;
+#define MG_B OFF_BOARD
+inline constexpr Board START_POSITION = {
+    MG_B, MG_B, MG_B, MG_B, MG_B, MG_B, MG_B, MG_B, MG_B, MG_B,
+    MG_B, 4,    2,    3,    5,    6,    3,    2,    4,    MG_B,
+    MG_B, 1,    1,    1,    1,    1,    1,    1,    1,    MG_B,
+    MG_B, 0,    0,    0,    0,    0,    0,    0,    0,    MG_B,
+    MG_B, 0,    0,    0,    0,    0,    0,    0,    0,    MG_B,
+    MG_B, 0,    0,    0,    0,    0,    0,    0,    0,    MG_B,
+    MG_B, 0,    0,    0,    0,    0,    0,    0,    0,    MG_B,
+    MG_B, -1,   -1,   -1,   -1,   -1,   -1,   -1,   -1,   MG_B,
+    MG_B, -4,   -2,   -3,   -5,   -6,   -3,   -2,   -4,   MG_B,
+    MG_B, MG_B, MG_B, MG_B, MG_B, MG_B, MG_B, MG_B, MG_B, MG_B,
+};
+#undef MG_B
 
 inline int32_t SquareRow(SquareIndex s) { return s / 10; }
 inline int32_t SquareColumn(SquareIndex s) { return s % 10; }
@@ -79,6 +92,10 @@ uint8_t MarkKingMovesPositive(int32_t* board, const int32_t* past, SquareIndex s
 uint8_t MarkKingMovesNegative(int32_t* board, const int32_t* past, SquareIndex square,
                               const PositionFlags* flags, int32_t mode);
 
+// One piece's marks by its code, kings by their plain steps: the inner step of every attack
+// test. 0 for anything that is not a piece.
+uint8_t MarkPiecePlainly(int32_t* board, const int32_t* past, SquareIndex square, PieceCode piece);
+
 // Marks the moves of the piece code on the square with its operation: pawns with the given past
 // Board, kings with the flags and the mode (no castling without flags). 0 for anything that
 // is not a piece.
@@ -94,32 +111,68 @@ uint8_t IsKingAttacked(int32_t which, const BoardSet* set);
 enum : int32_t { SIDE_FIRST = 1, SIDE_SECOND = 2 };
 inline int32_t OtherSide(int32_t side) { return side == SIDE_FIRST ? SIDE_SECOND : SIDE_FIRST; }
 
-// ResolvePromotion's results, which the match stores as its state.
-enum : int32_t { PROMOTION_CHOOSE = 2, PROMOTION_NONE = 5 };
-
 enum : int32_t {
     MOVE_PLACE = -1, MOVE_QUIET = 0, MOVE_CAPTURE = 1, MOVE_EN_PASSANT = 2, MOVE_CASTLE = 3,
 };
 
-extern SquareIndex MoveFrom;
-extern SquareIndex MoveTo;
-extern PieceCode MovingPiece;
-extern PieceCode CapturedPiece;
-extern int32_t MoveKind;
-extern int32_t MoveAnimationOn;
-extern Board MarkBoard;
+// A position: the three layers and the six fields.
+struct Position {
+    BoardSet Boards;
+    PositionFlags Flags;
+};
 
-void LoadMarkBoard(const int32_t* board);
-uint8_t MarkMovesFromSquare(SquareIndex square, const BoardSet* set, const PositionFlags* flags);
-uint8_t BeginPlayerMove(int32_t* current, SquareIndex target, PositionFlags* flags);
+// The move being made, from the selection that marks it to its finish. Kind is MOVE_PLACE
+// for a move put down at once, without its animation.
+struct MoveInFlight {
+    SquareIndex From;     // -1 for none
+    SquareIndex To;       // -1 for none
+    PieceCode Piece;
+    PieceCode Captured;
+    int32_t Kind;
+    Board Marks;          // the selected piece's marks; equals Current between moves
+};
+// No move and the start position's cells in Marks, as at program start.
+constexpr MoveInFlight NoMoveInFlight() {
+    MoveInFlight move = {-1, -1, 0, 0, MOVE_QUIET, {}};
+    for (int32_t i = 0; i < BOARD_CELLS; ++i) move.Marks[i] = START_POSITION[i];
+    return move;
+}
+// The start position in all three layers, no castling or check field set.
+constexpr Position StartingPosition() {
+    Position position = {};
+    for (int32_t i = 0; i < BOARD_CELLS; ++i)
+        position.Boards.Current[i] = position.Boards.PositivePast[i] = position.Boards.NegativePast[i] =
+            START_POSITION[i];
+    return position;
+}
+
+// The computer's move as the search chose it: its MoveKind from the mark it was found on.
+struct ChosenMove {
+    SquareIndex From;
+    SquareIndex To;
+    int32_t Kind;
+};
+
+void LoadMarks(MoveInFlight* move, const int32_t* board);
+// Marks the moves of the piece on the square into Marks and takes it up as the moving piece
+// when it has one.
+uint8_t MarkMovesFromSquare(SquareIndex square, const Position& position, MoveInFlight* move);
+// Begins the marked move of the taken-up piece to target; without animate it is put down at once.
+uint8_t BeginPlayerMove(Position* position, MoveInFlight* move, SquareIndex target, bool animate);
 // Returns false (and changes nothing) when no piece of the player has a move.
-bool MakeRandomPlayerMove(BoardSet* set, PositionFlags* flags);
-void BeginComputerMove(int32_t* current, const SquareIndex* movePair, PositionFlags* flags);
-// Puts a castling king's rook on its new square, as chosen by MoveTo (13, 17, 83, 87).
-void PlaceCastlingRook(int32_t* current);
-// Lands the begun move: the castling rook of a move still in its rook phase, the moving piece on
-// MoveTo, MoveFrom emptied; then MarkBoard := current.
-void LandBegunMove(int32_t* current);
-// PROMOTION_CHOOSE when the player's pawn has reached row 8, else PROMOTION_NONE.
-int32_t ResolvePromotion(int32_t* current);
-void FinishMove(int32_t* sideToMove, int32_t playerSide, BoardSet* set, PositionFlags* flags);
+bool MakeRandomPlayerMove(Position* position, MoveInFlight* move, bool animate);
+// A move that names no square on the board (the search found none) begins nothing.
+void BeginComputerMove(Position* position, MoveInFlight* move, const ChosenMove& chosen,
+                       bool animate);
+// Puts a castling king's rook on its new square, as chosen by the king's destination (13, 17,
+// 83, 87).
+void PlaceCastlingRook(int32_t* current, SquareIndex kingTo);
+// Lands the begun move: the rook of a castling (again, if it is down already), the moving
+// piece on To, From emptied; then Marks := current.
+void LandBegunMove(int32_t* current, MoveInFlight* move);
+// True when the player's pawn has reached row 8 and the player chooses its piece; the
+// computer's pawn is promoted here at random.
+bool ResolvePromotion(int32_t* current, MoveInFlight* move);
+// The check test of the moved piece, which sets the enemy's check field; the move is then
+// over. Returns whether the move gave check.
+bool FinishMove(Position* position, MoveInFlight* move, bool playerMoved);

@@ -1,3 +1,4 @@
+// The main window: its creation and icon, and the window events the shell handles itself.
 #include "shell/window.h"
 
 #include <SDL.h>
@@ -5,6 +6,7 @@
 #include "marrowgate_icon.h"
 #include "shell/screen_mode.h"
 
+static const char WINDOW_CLASS[] = "marrowgate";
 static SDL_Window* MainWindow = nullptr;
 
 static void SetWindowIcon(SDL_Window* window) {
@@ -16,9 +18,19 @@ static void SetWindowIcon(SDL_Window* window) {
     SDL_FreeSurface(icon);
 }
 
+// SDL reads the class when its video starts; a player's own setting is left alone.
+void SetMainWindowClass() {
+    SDL_setenv("SDL_VIDEO_X11_WMCLASS", WINDOW_CLASS, 0);
+    SDL_setenv("SDL_VIDEO_WAYLAND_WMCLASS", WINDOW_CLASS, 0);
+}
+
 SDL_Window* CreateMainWindow() {
+    // Any size the player gives it: the presentation letterboxes the picture, and on a
+    // high-density screen it is drawn at the screen's own pixels.
     MainWindow = SDL_CreateWindow("Marrowgate", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
-                                  WINDOW_WIDTH, WINDOW_HEIGHT, SDL_WINDOW_OPENGL | SDL_WINDOW_SHOWN);
+                                  WINDOW_WIDTH, WINDOW_HEIGHT,
+                                  SDL_WINDOW_OPENGL | SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE |
+                                      SDL_WINDOW_ALLOW_HIGHDPI);
     if (!MainWindow) return nullptr;
     SetWindowIcon(MainWindow);
     // The outer size includes the frame where the window system reports one; the

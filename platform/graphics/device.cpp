@@ -21,6 +21,7 @@ static GLuint BackBufferDepth = 0;
 static bool SwapIntervalActive = false;
 static bool FramePacing = true;
 static PaceClock::time_point NextFrameTime = {};
+static void (*PresentOverlay)() = nullptr;
 
 bool GraphicsRunning() { return DeviceContext != nullptr && BackBufferFramebuffer != 0; }
 int32_t BackBufferWidth() { return int32_t(Parameters.BackBufferWidth); }
@@ -28,6 +29,7 @@ int32_t BackBufferHeight() { return int32_t(Parameters.BackBufferHeight); }
 void BindBackBuffer() { glBindFramebuffer(GL_FRAMEBUFFER, BackBufferFramebuffer); }
 const PresentParameters* GetPresentParameters() { return &Parameters; }
 void SetFramePacing(bool on) { FramePacing = on; }
+void SetPresentOverlay(void (*draw)()) { PresentOverlay = draw; }
 
 void ClearGlErrors() {
     for (int i = 0; i < 16 && glGetError() != GL_NO_ERROR; ++i) {
@@ -47,14 +49,13 @@ static void DeleteBackBuffer() {
     BackBufferFramebuffer = BackBufferColor = BackBufferDepth = 0;
 }
 
-// The back buffer has no alpha channel, like a desktop-format one: destination alpha reads 1.
 static bool CreateBackBuffer(int32_t width, int32_t height) {
     glGenRenderbuffers(1, &BackBufferColor);
     glBindRenderbuffer(GL_RENDERBUFFER, BackBufferColor);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGB8, width, height);
+    glRenderbufferStorage(GL_RENDERBUFFER, BACK_BUFFER_COLOR_FORMAT, width, height);
     glGenRenderbuffers(1, &BackBufferDepth);
     glBindRenderbuffer(GL_RENDERBUFFER, BackBufferDepth);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT16, width, height);
+    glRenderbufferStorage(GL_RENDERBUFFER, BACK_BUFFER_DEPTH_FORMAT, width, height);
     glGenFramebuffers(1, &BackBufferFramebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, BackBufferFramebuffer);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, BackBufferColor);
@@ -93,8 +94,9 @@ static bool CreateDevice(SDL_Window* window, int32_t width, int32_t height) {
     return false;
 }
 
-bool StartGraphics(SDL_Window* window, int32_t width, int32_t height) {
-    if (DeviceContext) StopGraphics();
+bool DeviceOpen() { return DeviceContext != nullptr; }
+
+bool OpenDevice(SDL_Window* window, int32_t width, int32_t height) {
     DeviceWindow = window;
     SDL_DisplayMode mode = {};
     if (!SDL_WasInit(SDL_INIT_VIDEO)) {
@@ -113,18 +115,14 @@ bool StartGraphics(SDL_Window* window, int32_t width, int32_t height) {
     }
     if (width <= 0 || height <= 0) {
         ShowStartupError("Error", "ビューポート設定失敗");
-        StopGraphics();
+        CloseDevice();
         return false;
     }
-    ResetDeviceState(width, height);
     return true;
 }
 
-void StopGraphics() {
+void CloseDevice() {
     if (DeviceContext) {
-        ReleaseTextureSlots();
-        ReleaseMeshSlots();
-        ReleaseUnitSquare();
         StopPipeline();
         DeleteBackBuffer();
     }
@@ -158,6 +156,10 @@ void DeviceClear(uint32_t flags, uint32_t color, float z, uint32_t) {
 void DeviceBeginScene() {}
 void DeviceEndScene() {}
 
+void DeviceFlush() {
+    if (GraphicsRunning()) glFlush();
+}
+
 // Without a swap interval, sleep out the rest of a 1/60 s frame.
 static void WaitForFrameSlot() {
     if (SwapIntervalActive || !FramePacing) return;
@@ -166,29 +168,19 @@ static void WaitForFrameSlot() {
     NextFrameTime = (now > NextFrameTime + FRAME_PERIOD ? now : NextFrameTime) + FRAME_PERIOD;
 }
 
-struct PresentArea {
-    GLint X, Y, Width, Height;
-};
-
-// The window gets the whole back buffer stretched into its client area; full screen gets
-// the largest area of the back buffer's shape, centred, with black bars beside it.
-static PresentArea FindPresentArea(GLint drawableWidth, GLint drawableHeight) {
-    if (!(SDL_GetWindowFlags(DeviceWindow) & SDL_WINDOW_FULLSCREEN))
-        return PresentArea{0, 0, drawableWidth, drawableHeight};
-    int64_t width = drawableWidth, height = drawableHeight;
-    if (width * BackBufferHeight() > height * BackBufferWidth())
-        width = height * BackBufferWidth() / BackBufferHeight();
-    else
-        height = width * BackBufferHeight() / BackBufferWidth();
-    return PresentArea{GLint((drawableWidth - width) / 2), GLint((drawableHeight - height) / 2),
-                       GLint(width), GLint(height)};
+bool WindowPointToBackBuffer(int32_t x, int32_t y, int32_t* backX, int32_t* backY) {
+    if (!GraphicsRunning() || !DeviceWindow) return false;
+    return MapWindowPoint(GetWindowSizes(DeviceWindow), BackBufferWidth(), BackBufferHeight(), x, y,
+                          backX, backY);
 }
 
 bool DevicePresent() {
     if (!GraphicsRunning() || !DeviceWindow) return false;
+    if (PresentOverlay) PresentOverlay();
     int drawableWidth = 0, drawableHeight = 0;
     SDL_GL_GetDrawableSize(DeviceWindow, &drawableWidth, &drawableHeight);
-    PresentArea area = FindPresentArea(drawableWidth, drawableHeight);
+    // In a window as in full screen: the largest centred 4:3 area, black around it.
+    PresentArea area = FindPresentArea(drawableWidth, drawableHeight, BackBufferWidth(), BackBufferHeight());
     ClearGlErrors();
     glBindFramebuffer(GL_READ_FRAMEBUFFER, BackBufferFramebuffer);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
@@ -196,8 +188,12 @@ bool DevicePresent() {
         glClearColor(0.0f, 0.0f, 0.0f, 1.0f);  // every clear sets its own colour
         glClear(GL_COLOR_BUFFER_BIT);
     }
+    // At a whole multiple of its size (a high-density screen's twice) every pixel becomes a
+    // sharp block; between them the picture is filtered.
+    bool whole = area.Width % BackBufferWidth() == 0 && area.Height % BackBufferHeight() == 0;
     glBlitFramebuffer(0, 0, BackBufferWidth(), BackBufferHeight(), area.X, area.Y,
-                      area.X + area.Width, area.Y + area.Height, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+                      area.X + area.Width, area.Y + area.Height, GL_COLOR_BUFFER_BIT,
+                      whole ? GL_NEAREST : GL_LINEAR);
     SDL_GL_SwapWindow(DeviceWindow);
     BindBackBuffer();
     WaitForFrameSlot();

@@ -21,6 +21,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "platform/formats/material.h"
+
 struct SDL_Window;
 
 constexpr int32_t TEXTURE_SLOT_COUNT = 19;
@@ -34,31 +36,12 @@ struct Texture {
     uint32_t Name;    // the GL texture object, 0 when the slot is empty
     int32_t Width;    // texel size; powers of two for loaded pictures
     int32_t Height;
+    bool Opaque;      // every texel has alpha 255
 };
 
 struct VertexBuffer {
     uint32_t Name;    // the GL buffer object
     uint32_t Size;    // bytes
-};
-
-struct ColorValue {
-    float R, G, B, A;
-};
-
-struct Material {
-    ColorValue Diffuse;
-    ColorValue Ambient;
-    ColorValue Specular;
-    ColorValue Emissive;
-    float Power;
-};
-
-constexpr int32_t MATERIAL_TEXTURE_NAME_SIZE = 260;
-
-// One material of a mesh file: its colours and the picture file it names (may be empty).
-struct MeshMaterial {
-    Material Properties;
-    char TextureFilename[MATERIAL_TEXTURE_NAME_SIZE];
 };
 
 struct MeshSubset {
@@ -74,6 +57,7 @@ struct MeshData {
     uint32_t TriangleCount;
     uint32_t SubsetCount;
     MeshSubset* Subsets;
+    bool Closed;  // a closed surface facing outwards: its back faces never show
 };
 
 // A mesh slot: the mesh, its material records (one per subset, in file order) and their count.
@@ -126,13 +110,49 @@ enum : uint32_t { CLEAR_TARGET = 1, CLEAR_ZBUFFER = 2 };
 void DeviceClear(uint32_t flags, uint32_t color, float z, uint32_t stencil);
 void DeviceBeginScene();
 void DeviceEndScene();
+// Hands what is drawn so far to the driver, so that a software renderer works on it while
+// the next part of the frame is submitted.
+void DeviceFlush();
 // Shows the back buffer scaled into the window, at most once per 1/60 s.
 bool DevicePresent();
 // Rebuilds the back and depth buffers with the given parameters; slots survive.
 bool DeviceReset(const PresentParameters* parameters);
 
+// Runs draw into a scratch target made like the back buffer, with the device state saved
+// before and put back after, and waits until the driver has done the work: what the driver
+// builds for such drawing is built now, and nothing shown changes.
+void DeviceWarmUp(void (*draw)());
+
 // Tools that measure the frame turn the once-per-retrace wait off.
 void SetFramePacing(bool on);
+// Something every frame of every scene may show over what the scene drew: called by
+// DevicePresent before the back buffer is shown; null for nothing. It must leave the
+// device state as it found it.
+void SetPresentOverlay(void (*draw)());
+
+// ---- Where the picture shows in the window ----
+
+// The largest centred area of the back buffer's shape in a drawable of the given size, in
+// drawable pixels counted from the bottom-left (as GL counts them); black lies around it.
+struct PresentArea {
+    int32_t X, Y, Width, Height;
+};
+PresentArea FindPresentArea(int32_t drawableWidth, int32_t drawableHeight, int32_t backWidth,
+                            int32_t backHeight);
+
+// A window's size in its own units (those of mouse events) and in drawable pixels, which
+// differ on a high-density screen.
+struct WindowSizes {
+    int32_t Width, Height;
+    int32_t DrawableWidth, DrawableHeight;
+};
+WindowSizes GetWindowSizes(SDL_Window* window);
+// The back-buffer pixel that a window point (x to the right, y downwards, as mouse events
+// give it) shows; false when the point lies on the black around the picture or off the window.
+bool MapWindowPoint(const WindowSizes& window, int32_t backWidth, int32_t backHeight, int32_t x,
+                    int32_t y, int32_t* backX, int32_t* backY);
+// The same for the device's window and back buffer as they are now.
+bool WindowPointToBackBuffer(int32_t x, int32_t y, int32_t* backX, int32_t* backY);
 
 // ---- Slots ----
 
@@ -276,6 +296,21 @@ constexpr TexCoordRect WHOLE_TEXTURE = {0.0f, 0.0f, 1.0f, 1.0f};
 bool DrawScreenQuad(const ScreenRect& rect, const TexCoordRect& uv = WHOLE_TEXTURE);
 // The same with a colour per corner, in the fan's order; the caller sets FVF_SCREEN_COLOR.
 bool DrawColorQuad(const ScreenRect& rect, const uint32_t (&colors)[4]);
+
+// ---- Panels: text with lower case and punctuation over translucent boxes ----
+
+// Keeps the scene's device state and sets the panels' own: no depth, blended by alpha,
+// filtered; one panel drawing at a time.
+void BeginPanelDrawing();
+// Gives the scene its state back, as if no panel had been drawn.
+void EndPanelDrawing();
+// A rectangle of one ARGB colour.
+void DrawPanelBox(const ScreenRect& rect, uint32_t color);
+// Like DrawBitmapText, with the lower case and the punctuation of rows 4 to 9 of the font;
+// glyphs are width apart, each drawn a little wider so the letters sit closer together.
+void DrawPanelText(const char* text, float x, float y, float height, float width);
+// The font cell (row * 10 + column) the panel text shows for a character.
+int32_t PanelGlyphCellIndex(char c);
 
 // ---- The sprite: screen-space pictures drawn at their texel size ----
 

@@ -7,6 +7,13 @@
 
 // ---- The device (device.cpp) ----
 
+// The context, the back buffer and the pipeline, with the start-up messages on failure.
+bool OpenDevice(SDL_Window* window, int32_t width, int32_t height);
+// Deletes what OpenDevice made; the slots must have been released first.
+void CloseDevice();
+// A context exists (even when its back buffer could not be made again).
+bool DeviceOpen();
+
 bool GraphicsRunning();
 int32_t BackBufferWidth();
 int32_t BackBufferHeight();
@@ -14,16 +21,40 @@ int32_t BackBufferHeight();
 void ClearGlErrors();
 // Makes the offscreen back buffer the target of drawing and reading again.
 void BindBackBuffer();
+// The back buffer's formats. It has no alpha channel, like a desktop-format one: destination
+// alpha reads 1.
+constexpr GLenum BACK_BUFFER_COLOR_FORMAT = GL_RGB8;
+constexpr GLenum BACK_BUFFER_DEPTH_FORMAT = GL_DEPTH_COMPONENT16;
 
-// ---- The shader (shader.cpp) ----
+// ---- The shader programs (shader.cpp) ----
 
+// What a draw asks of the shader. Without a texture (or with the colour operation off) the
+// stage fields are 0; otherwise an operation is one of TEXOP_* or 4 (anything else: the vertex
+// colour) and an argument TEXARG_TEXTURE or TEXARG_DIFFUSE (anything else).
+struct ShaderKey {
+    bool Screen;     // pre-transformed vertices
+    bool Texture;    // a texture is sampled
+    bool AlphaTest;  // fragments of alpha 0 are dropped
+    bool WhiteColor; // the vertex colour is the constant (1, 1, 1, 1)
+    uint8_t ColorOp, ColorArg1, ColorArg2;
+    uint8_t AlphaOp, AlphaArg1, AlphaArg2;
+};
 struct ShaderProgram {
     GLuint Program;
-    GLint Transform, Screen, TargetSize, HasTexture;  // uniform locations
-    GLint ColorStage, AlphaStage, AlphaTest;
+    GLint Transform;  // uniform location
 };
-// Compiles and links the program and leaves it in use.
-bool BuildShaderProgram(ShaderProgram* shader);
+// The key's program, built on first use and kept; nullptr when it cannot be built. Building
+// leaves the new program in use.
+const ShaderProgram* FindShaderProgram(const ShaderKey& key);
+void StopShaderPrograms();
+
+// ---- Mesh shapes (mesh_closure.cpp) ----
+
+// True when the triangles (three indices each into positions of x, y, z, stride floats
+// apart) close around a volume with every front face outwards: each edge, taken by position,
+// is met once in each direction, and the enclosed volume is positive.
+bool IsClosedSurface(const float* positions, size_t stride, size_t vertexCount,
+                     const uint32_t* indices, size_t indexCount);
 
 // ---- The pipeline (pipeline.cpp) ----
 
@@ -86,7 +117,16 @@ DeviceState* GetDeviceState();
 // Back to the state a new device starts with.
 void ResetDeviceState(int32_t width, int32_t height);
 
-// ---- Slots released by StopGraphics ----
+// ---- The font's cells (bitmap_text.cpp) ----
+
+struct GlyphCell {
+    int32_t Column;
+    int32_t Row;
+};
+// The cell the bitmap text shows for a byte: digits, capitals, the blank or the substitute.
+GlyphCell BitmapGlyphCell(unsigned char c);
+
+// ---- Slots released by StopGraphics (service.cpp) ----
 
 void ReleaseTextureSlots();
 void ReleaseMeshSlots();

@@ -17,13 +17,11 @@ struct AppliedState {
     GLint ViewportBox[4];
     float DepthNear, DepthFar;
     GLuint VertexArray, TextureName, Sampler;
-    GLint Screen, HasTexture, AlphaTest;
-    GLint ColorStage[3], AlphaStage[3];
+    const ShaderProgram* Program;
     float ConstantColor[4];
 };
 
 struct PipelineObjects {
-    ShaderProgram Shader;
     GLuint MemoryArrays[LAYOUT_COUNT];
     uint32_t MemoryStrides[LAYOUT_COUNT];
     GLuint Ring;
@@ -96,7 +94,10 @@ static GLuint MakeSampler(GLenum minFilter, GLenum magFilter, GLenum wrap) {
 bool StartPipeline() {
     Pipeline = {};
     ClearGlErrors();
-    if (!BuildShaderProgram(&Pipeline.Shader)) return false;
+    // The title's program: a device whose shaders cannot be built does not start.
+    const ShaderKey first = {true, true, false, true, TEXOP_MODULATE, TEXARG_TEXTURE, TEXARG_DIFFUSE,
+                             TEXOP_SELECTARG1, TEXARG_TEXTURE, TEXARG_DIFFUSE};
+    if (!FindShaderProgram(first)) return false;
     glGenBuffers(1, &Pipeline.Ring);
     glBindBuffer(GL_ARRAY_BUFFER, Pipeline.Ring);
     glBufferData(GL_ARRAY_BUFFER, RING_BYTES, nullptr, GL_STREAM_DRAW);
@@ -114,15 +115,13 @@ bool StartPipeline() {
     Pipeline.SpriteSampler = MakeSampler(GL_LINEAR, GL_LINEAR, GL_CLAMP_TO_EDGE);
     glDisable(GL_DITHER);
     glDepthFunc(GL_LEQUAL);  // equal depth passes: a lit square covers the square under it
-    glUniform2f(Pipeline.Shader.TargetSize, float(BackBufferWidth()), float(BackBufferHeight()));
     ForgetAppliedState();
     return glGetError() == GL_NO_ERROR;
 }
 
 void StopPipeline() {
     glBindVertexArray(0);
-    glUseProgram(0);
-    if (Pipeline.Shader.Program) glDeleteProgram(Pipeline.Shader.Program);
+    StopShaderPrograms();
     glDeleteBuffers(1, &Pipeline.Ring);
     glDeleteVertexArrays(LAYOUT_COUNT, Pipeline.MemoryArrays);
     glDeleteVertexArrays(1, &Pipeline.StreamArray);
@@ -151,8 +150,33 @@ static GLenum BlendFactor(uint32_t blend) {
     return blend < sizeof kFactors / sizeof kFactors[0] ? kFactors[blend] : GL_ONE;
 }
 
-static void ApplyBlend(const DeviceState& s, bool sprite) {
-    SetEnabled(GL_BLEND, sprite || s.AlphaBlendEnable != 0, &Applied.Blend);
+// What the device knows of a draw beyond the stored state.
+struct DrawFacts {
+    bool Opaque;        // every fragment has alpha 1
+    bool ClosedMesh;    // the triangles of a mesh that closes around a volume
+};
+
+// True when blending as the state asks gives the fragment's own colour.
+static bool BlendKeepsSource(const DeviceState& s, bool sprite, bool opaque) {
+    if (sprite) return opaque;  // source alpha, one minus source alpha
+    bool sourceWhole = s.SrcBlend == BLEND_ONE || (opaque && s.SrcBlend == BLEND_SRCALPHA);
+    bool destinationGone = s.DestBlend == BLEND_ZERO || (opaque && s.DestBlend == BLEND_INVSRCALPHA);
+    return sourceWhole && destinationGone;
+}
+
+// A closed mesh drawn opaque, solid, with depth test and depth writes shows only its front
+// faces whatever the cull state; the back faces are left out then.
+static bool HidesBackFaces(const DeviceState& s, const DrawFacts& facts) {
+    bool blended = s.AlphaBlendEnable != 0 && !BlendKeepsSource(s, false, facts.Opaque);
+    return facts.ClosedMesh && facts.Opaque && !blended && s.FillMode == FILL_SOLID &&
+           s.ZEnable != ZBUFFER_FALSE && s.ZWriteEnable != 0;
+}
+
+// Blending is left off where it cannot change the result: on an opaque texture drawn over
+// with source alpha, for example.
+static void ApplyBlend(const DeviceState& s, bool sprite, const DrawFacts& facts) {
+    bool asked = sprite || s.AlphaBlendEnable != 0;
+    SetEnabled(GL_BLEND, asked && !BlendKeepsSource(s, sprite, facts.Opaque), &Applied.Blend);
     GLenum src = sprite ? GL_SRC_ALPHA : BlendFactor(s.SrcBlend);
     GLenum dest = sprite ? GL_ONE_MINUS_SRC_ALPHA : BlendFactor(s.DestBlend);
     if (Applied.Valid && Applied.SrcFactor == src && Applied.DestFactor == dest) return;
@@ -160,15 +184,17 @@ static void ApplyBlend(const DeviceState& s, bool sprite) {
     Applied.SrcFactor = src, Applied.DestFactor = dest;
 }
 
-static void ApplyRaster(const DeviceState& s, bool sprite) {
+static void ApplyRaster(const DeviceState& s, bool sprite, const DrawFacts& facts) {
     SetEnabled(GL_DEPTH_TEST, !sprite && s.ZEnable != ZBUFFER_FALSE, &Applied.DepthTest);
     bool mask = s.ZWriteEnable != 0;
     if (!Applied.Valid || Applied.DepthMask != mask) glDepthMask(mask ? GL_TRUE : GL_FALSE);
     Applied.DepthMask = mask;
-    // The picture keeps its orientation on the way to GL, so clockwise stays clockwise.
-    bool cull = !sprite && (s.CullMode == CULL_CW || s.CullMode == CULL_CCW);
+    // The picture keeps its orientation on the way to GL, so clockwise stays clockwise: the
+    // counter-clockwise back faces are GL's front faces.
+    bool sceneCull = !sprite && (s.CullMode == CULL_CW || s.CullMode == CULL_CCW);
+    bool cull = sceneCull || (!sprite && HidesBackFaces(s, facts));
     SetEnabled(GL_CULL_FACE, cull, &Applied.Cull);
-    GLenum face = s.CullMode == CULL_CW ? GL_BACK : GL_FRONT;
+    GLenum face = sceneCull && s.CullMode == CULL_CW ? GL_BACK : GL_FRONT;
     if (cull && (!Applied.Valid || Applied.CullFace != face)) glCullFace(face);
     if (cull) Applied.CullFace = face;
     GLenum polygon = GL_FILL;
@@ -198,18 +224,6 @@ static void ApplyViewport(const DeviceState& s, bool screen) {
     }
 }
 
-static void SetUniform1(GLint location, GLint value, GLint* applied) {
-    if (Applied.Valid && *applied == value) return;
-    glUniform1i(location, value);
-    *applied = value;
-}
-
-static void SetStage(GLint location, const GLint stage[3], GLint applied[3]) {
-    if (Applied.Valid && std::memcmp(stage, applied, 3 * sizeof(GLint)) == 0) return;
-    glUniform3i(location, stage[0], stage[1], stage[2]);
-    std::memcpy(applied, stage, 3 * sizeof(GLint));
-}
-
 static void ApplyTexture(const DeviceState& s, bool sprite, const Texture* spriteTexture) {
     const Texture* texture = sprite ? spriteTexture : s.BoundTexture;
     GLuint name = texture ? texture->Name : 0;
@@ -219,31 +233,72 @@ static void ApplyTexture(const DeviceState& s, bool sprite, const Texture* sprit
         : Pipeline.Samplers[s.MinFilter == FILTER_LINEAR][s.MagFilter == FILTER_LINEAR];
     if (!Applied.Valid || Applied.Sampler != sampler) glBindSampler(0, sampler);
     Applied.Sampler = sampler;
-    SetUniform1(Pipeline.Shader.HasTexture, name ? 1 : 0, &Applied.HasTexture);
-    GLint color[3] = {GLint(s.ColorOp), GLint(s.ColorArg1), GLint(s.ColorArg2)};
-    GLint alpha[3] = {GLint(s.AlphaOp), GLint(s.AlphaArg1), GLint(s.AlphaArg2)};
+}
+
+static uint8_t KeyOperation(uint32_t op) { return uint8_t(op <= TEXOP_MODULATE ? op : 4); }
+static uint8_t KeyArgument(uint32_t argument) {
+    return uint8_t(argument == TEXARG_TEXTURE ? TEXARG_TEXTURE : TEXARG_DIFFUSE);
+}
+
+// The sprite modulates texture by vertex colour and drops what is fully transparent.
+static ShaderKey KeyForDraw(const DeviceState& s, bool screen, bool sprite, bool textured) {
+    ShaderKey key = {};
+    key.Screen = screen;
+    key.AlphaTest = sprite;
+    uint32_t colorOp = sprite ? TEXOP_MODULATE : s.ColorOp;
+    key.Texture = textured && colorOp != TEXOP_DISABLE;
+    if (!key.Texture) return key;
     if (sprite) {
-        const GLint modulate[3] = {GLint(TEXOP_MODULATE), GLint(TEXARG_TEXTURE), GLint(TEXARG_DIFFUSE)};
-        std::memcpy(color, modulate, sizeof color);
-        std::memcpy(alpha, modulate, sizeof alpha);
+        key.ColorOp = key.AlphaOp = TEXOP_MODULATE;
+        key.ColorArg1 = key.AlphaArg1 = TEXARG_TEXTURE;
+        key.ColorArg2 = key.AlphaArg2 = TEXARG_DIFFUSE;
+        return key;
     }
-    SetStage(Pipeline.Shader.ColorStage, color, Applied.ColorStage);
-    SetStage(Pipeline.Shader.AlphaStage, alpha, Applied.AlphaStage);
-    SetUniform1(Pipeline.Shader.AlphaTest, sprite ? 1 : 0, &Applied.AlphaTest);
+    key.ColorOp = KeyOperation(s.ColorOp);
+    key.ColorArg1 = KeyArgument(s.ColorArg1), key.ColorArg2 = KeyArgument(s.ColorArg2);
+    key.AlphaOp = s.AlphaOp == TEXOP_DISABLE ? uint8_t(TEXOP_DISABLE) : KeyOperation(s.AlphaOp);
+    key.AlphaArg1 = KeyArgument(s.AlphaArg1), key.AlphaArg2 = KeyArgument(s.AlphaArg2);
+    return key;
+}
+
+// Whether the alpha the key's shader gives is 1 for every fragment.
+static bool GivesAlphaOne(const ShaderKey& key, const Texture* texture, bool vertexAlphaOne) {
+    if (!key.Texture) return vertexAlphaOne;
+    bool textureOne = texture->Opaque;
+    bool first = key.AlphaArg1 == TEXARG_TEXTURE ? textureOne : vertexAlphaOne;
+    bool second = key.AlphaArg2 == TEXARG_TEXTURE ? textureOne : vertexAlphaOne;
+    switch (key.AlphaOp) {
+    case TEXOP_SELECTARG1: return first;
+    case TEXOP_SELECTARG2: return second;
+    case TEXOP_MODULATE: return first && second;
+    default: return vertexAlphaOne;
+    }
+}
+
+static bool ApplyProgram(const ShaderKey& key) {
+    const ShaderProgram* program = FindShaderProgram(key);
+    if (!program) return false;
+    // Building a program puts it in use, so a new one is always bound again here.
+    if (!Applied.Valid || Applied.Program != program) glUseProgram(program->Program);
+    Applied.Program = program;
+    return true;
 }
 
 // Vertices without a colour of their own are white, or the material's emissive colour
 // when lighting is on with no lights.
-static void ApplyConstantColor(const DeviceState& s, VertexLayout layout) {
-    float color[4] = {1.0f, 1.0f, 1.0f, 1.0f};
+static void ConstantColor(const DeviceState& s, VertexLayout layout, float color[4]) {
+    for (int i = 0; i < 4; ++i) color[i] = 1.0f;
     if (layout == LAYOUT_WORLD_TEX && s.Lighting) {
         const Material& m = s.CurrentMaterial;
         const float lit[4] = {m.Emissive.R, m.Emissive.G, m.Emissive.B, m.Diffuse.A};
         for (int i = 0; i < 4; ++i) color[i] = lit[i] < 0 ? 0 : (lit[i] > 1 ? 1 : lit[i]);
     }
-    if (Applied.Valid && std::memcmp(color, Applied.ConstantColor, sizeof color) == 0) return;
+}
+
+static void ApplyConstantColor(const float color[4]) {
+    if (Applied.Valid && std::memcmp(color, Applied.ConstantColor, 4 * sizeof(float)) == 0) return;
     glVertexAttrib4fv(ATTRIBUTE_COLOR, color);
-    std::memcpy(Applied.ConstantColor, color, sizeof color);
+    std::memcpy(Applied.ConstantColor, color, 4 * sizeof(float));
 }
 
 static void ApplyTransform(const DeviceState& s) {
@@ -256,7 +311,7 @@ static void ApplyTransform(const DeviceState& s) {
     MatrixMultiply(&worldViewProjection, &s.World, &Pipeline.ViewProjection);
     // Our row-major floats read as GL's column-major matrix are the transpose, so GL's
     // M * p equals the row-vector p * World * View * Projection.
-    glUniformMatrix4fv(Pipeline.Shader.Transform, 1, GL_FALSE, worldViewProjection.m);
+    glUniformMatrix4fv(Applied.Program->Transform, 1, GL_FALSE, worldViewProjection.m);
 }
 
 static void BindVertexArray(GLuint vertexArray) {
@@ -265,19 +320,36 @@ static void BindVertexArray(GLuint vertexArray) {
     Applied.VertexArray = vertexArray;
 }
 
-// Everything but the vertex source, for a draw in the given layout.
-static void ApplyDrawState(VertexLayout layout, const Texture* spriteTexture) {
+// What a draw knows of its own vertices.
+struct DrawShape {
+    bool ClosedMesh;      // they make a mesh that closes around a volume
+    bool VertexAlphaOne;  // every vertex colour has alpha 255 (layouts with a colour per vertex)
+};
+
+// Everything but the vertex source, for a draw in the given layout; false when no program
+// can be had for it.
+static bool ApplyDrawState(VertexLayout layout, const Texture* spriteTexture, DrawShape shape) {
     const DeviceState& s = *GetDeviceState();
     bool sprite = layout == LAYOUT_SPRITE;
     bool screen = layout != LAYOUT_WORLD_TEX;
-    ApplyBlend(s, sprite);
-    ApplyRaster(s, sprite);
+    const Texture* texture = sprite ? spriteTexture : s.BoundTexture;
+    ShaderKey key = KeyForDraw(s, screen, sprite, texture && texture->Name);
+    float color[4];
+    ConstantColor(s, layout, color);
+    bool perVertex = layout == LAYOUT_SCREEN_COLOR || layout == LAYOUT_SPRITE;
+    key.WhiteColor = !perVertex && color[0] == 1.0f && color[1] == 1.0f && color[2] == 1.0f &&
+                     color[3] == 1.0f;
+    if (!ApplyProgram(key)) return false;
+    bool vertexAlphaOne = perVertex ? shape.VertexAlphaOne : color[3] == 1.0f;
+    DrawFacts facts = {GivesAlphaOne(key, texture, vertexAlphaOne), shape.ClosedMesh};
+    ApplyBlend(s, sprite, facts);
+    ApplyRaster(s, sprite, facts);
     ApplyViewport(s, screen);
     ApplyTexture(s, sprite, spriteTexture);
-    ApplyConstantColor(s, layout);
-    SetUniform1(Pipeline.Shader.Screen, screen ? 1 : 0, &Applied.Screen);
+    ApplyConstantColor(color);
     if (!screen) ApplyTransform(s);
     Applied.Valid = true;
+    return true;
 }
 
 // Copies vertices into the ring; gives the index of the first one for the layout's stride.
@@ -299,12 +371,26 @@ static bool CopyToRing(const void* vertices, uint32_t bytes, uint32_t stride, GL
     return true;
 }
 
+// Whether every vertex's ARGB colour (at byte 16 of the layouts that have one) has alpha 255.
+static bool ColorsOpaque(VertexLayout layout, uint32_t vertexCount, const void* vertices,
+                         uint32_t stride) {
+    if (layout != LAYOUT_SCREEN_COLOR && layout != LAYOUT_SPRITE) return true;
+    const uint8_t* bytes = static_cast<const uint8_t*>(vertices);
+    for (uint32_t i = 0; i < vertexCount; ++i) {
+        uint32_t color;
+        std::memcpy(&color, bytes + size_t(i) * stride + 16, sizeof color);
+        if ((color >> 24) != 255) return false;
+    }
+    return true;
+}
+
 static bool DrawFromRing(VertexLayout layout, GLenum mode, uint32_t vertexCount,
                          const void* vertices, uint32_t stride, const Texture* spriteTexture) {
     if (!GraphicsRunning() || vertexCount == 0) return false;
     uint32_t bytes = (vertexCount - 1) * stride + LayoutStride(layout);
     GLint first = 0;
-    ApplyDrawState(layout, spriteTexture);
+    DrawShape shape = {false, ColorsOpaque(layout, vertexCount, vertices, stride)};
+    if (!ApplyDrawState(layout, spriteTexture, shape)) return false;
     BindVertexArray(Pipeline.MemoryArrays[layout]);
     if (!CopyToRing(vertices, bytes, stride, &first)) return false;
     if (Pipeline.MemoryStrides[layout] != stride) {
@@ -327,8 +413,10 @@ bool DrawSpriteQuad(const Texture* texture, const void* vertices) {
 
 bool DrawFromBuffer(VertexLayout layout, GLenum mode, uint32_t firstVertex, uint32_t vertexCount,
                     const VertexBuffer* buffer, uint32_t offset, uint32_t stride) {
-    if (!GraphicsRunning() || !buffer->Name) return false;
-    ApplyDrawState(layout, nullptr);
+    // Colours in a buffer object are not read back, so they count as translucent.
+    bool colored = layout == LAYOUT_SCREEN_COLOR;
+    if (!GraphicsRunning() || !buffer->Name || !ApplyDrawState(layout, nullptr, {false, !colored}))
+        return false;
     BindVertexArray(Pipeline.StreamArray);
     if (Pipeline.StreamBuffer != buffer || Pipeline.StreamOffset != offset ||
         Pipeline.StreamStride != stride || Pipeline.StreamLayout != layout) {
@@ -342,8 +430,8 @@ bool DrawFromBuffer(VertexLayout layout, GLenum mode, uint32_t firstVertex, uint
 }
 
 bool DrawMeshRange(const MeshData* mesh, uint32_t firstIndex, uint32_t indexCount) {
-    if (!GraphicsRunning()) return false;
-    ApplyDrawState(LAYOUT_WORLD_TEX, nullptr);
+    if (!GraphicsRunning() || !ApplyDrawState(LAYOUT_WORLD_TEX, nullptr, {mesh->Closed, true}))
+        return false;
     BindVertexArray(mesh->VertexArray);
     glDrawElements(GL_TRIANGLES, GLsizei(indexCount), GL_UNSIGNED_INT,
                    At(uintptr_t(firstIndex) * sizeof(uint32_t)));

@@ -2,7 +2,7 @@
 #include <cstring>
 #include <vector>
 
-#include "platform/graphics/image.h"
+#include "platform/formats/image.h"
 #include "platform/graphics/internal.h"
 
 bool ReadBackFrame(uint8_t* pixels, size_t size) {

@@ -4,11 +4,12 @@
 #include <cstdlib>
 #include <string>
 
-#include "platform/graphics/image.h"
+#include "platform/formats/image.h"
 #include "platform/graphics/internal.h"
 
-// A picture file decoded once, keyed and scaled, kept for the next load of the same file
-// with the same colour key: holding a reroll button loads pictures in every frame.
+// A small picture file decoded once, keyed and scaled, kept for the next load of the same
+// file with the same colour key: holding a reroll button loads pictures in every frame. The
+// large pictures a scene loads once are not kept: the texture holds them already.
 struct CachedPicture {
     std::string Path;
     uint32_t Key;         // the colour key as LoadTexture forms it
@@ -18,6 +19,7 @@ struct CachedPicture {
 };
 constexpr int32_t PICTURE_CACHE_SIZE = 48;
 constexpr size_t PICTURE_CACHE_MAX_BYTES = size_t(64) << 20;
+constexpr size_t PICTURE_CACHE_MAX_PICTURE_BYTES = size_t(256) << 10;  // rerolled ones: 16-64 KB
 
 static Texture TextureSlots[TEXTURE_SLOT_COUNT] = {};
 static CachedPicture PictureCache[PICTURE_CACHE_SIZE];
@@ -48,13 +50,20 @@ static GLuint UploadTexels(int32_t width, int32_t height, const uint8_t* texels)
     return name;
 }
 
+// The drawing leaves out work that cannot change an opaque texture's result.
+static bool AllTexelsOpaque(int32_t width, int32_t height, const uint8_t* texels) {
+    for (size_t i = 3; i < size_t(width) * size_t(height) * 4; i += 4)
+        if (texels[i] != 255) return false;
+    return true;
+}
+
 // Stores a new texture in a slot, releasing what the slot held.
 static bool StoreTexture(TextureSlot slot, int32_t width, int32_t height, const uint8_t* texels) {
     GLuint name = UploadTexels(width, height, texels);
     if (!name) return false;
     Texture& target = TextureSlots[slot];
     if (target.Name) glDeleteTextures(1, &target.Name);
-    target = {name, width, height};
+    target = {name, width, height, AllTexelsOpaque(width, height, texels)};
     return true;
 }
 
@@ -90,18 +99,21 @@ static CachedPicture* MakeRoomInPictureCache(size_t bytes) {
     }
 }
 
-static const Image* DecodePicture(const char* path, int32_t red, int32_t green, int32_t blue) {
+// The texels of the picture, from the table or decoded into scaled (and kept when small).
+static const Image* DecodePicture(const char* path, int32_t red, int32_t green, int32_t blue,
+                                  Image* scaled) {
     struct stat file;
     if (!path || stat(path, &file) != 0) return nullptr;
     uint32_t key = 0xFF000000u | uint32_t(red & 255) << 16 | uint32_t(green & 255) << 8 | uint32_t(blue & 255);
     CachedPicture* entry = FindCachedPicture(path, key, file);
     if (!entry) {
-        Image picture, scaled;
+        Image picture;
         if (!LoadImageFile(path, &picture)) return nullptr;
         ApplyColorKey(&picture, red, green, blue);
-        ScaleToPowerOfTwo(picture, &scaled);
-        entry = MakeRoomInPictureCache(scaled.Pixels.size());
-        *entry = {path, key, file, 0, std::move(scaled)};
+        ScaleToPowerOfTwo(picture, scaled);
+        if (scaled->Pixels.size() > PICTURE_CACHE_MAX_PICTURE_BYTES) return scaled;
+        entry = MakeRoomInPictureCache(scaled->Pixels.size());
+        *entry = {path, key, file, 0, std::move(*scaled)};
     }
     entry->LastUse = ++PictureUses;
     return &entry->Texels;
@@ -109,7 +121,8 @@ static const Image* DecodePicture(const char* path, int32_t red, int32_t green, 
 
 bool LoadTexture(const char* path, int32_t red, int32_t green, int32_t blue, TextureSlot slot) {
     if (!ValidTextureSlot(slot) || !GraphicsRunning()) return false;
-    const Image* texels = DecodePicture(path, red, green, blue);
+    Image scaled;
+    const Image* texels = DecodePicture(path, red, green, blue, &scaled);
     return texels && StoreTexture(slot, texels->Width, texels->Height, texels->Pixels.data());
 }
 

@@ -15,6 +15,7 @@ constexpr int32_t CONFIG_LINE_SIZE = 100;
 constexpr int32_t FIRST_KEYBOARD_VALUE_LINE = 2;
 constexpr int32_t FIRST_JOYSTICK_VALUE_LINE = 14;
 static const char CONFIG_FILE_NAME[] = "Config.ini";
+static const char CONFIG_BACKUP_NAME[] = "Config.ini.bak";
 
 static const char* const DEFAULT_CONFIG_LINES[] = {
     "[KeyBoard]",
@@ -56,21 +57,43 @@ static void ReportConfigProblem(const char* what, int error) {
 }
 
 // Creates the missing file with the 23 default lines; a file left half-written is removed.
-static bool WriteDefaultConfig() {
+// Returns 0, or the error with what failed ("created" or "written").
+static int WriteDefaultLines(const char** what) {
     std::FILE* file = std::fopen(CONFIG_FILE_NAME, "wx");  // never replaces an existing file
-    if (!file) {
-        ReportConfigProblem("created", errno);
-        return false;
-    }
+    *what = "created";
+    if (!file) return errno;
     for (const char* line : DEFAULT_CONFIG_LINES) {
         std::fputs(line, file);
         std::fputc('\n', file);
     }
     int error = std::ferror(file) ? errno : 0;
     if (std::fclose(file) != 0 && error == 0) error = errno ? errno : EIO;
-    if (error == 0) return true;
+    if (error == 0) return 0;
     std::remove(CONFIG_FILE_NAME);
-    ReportConfigProblem("written", error);
+    *what = "written";
+    return error;
+}
+
+static bool WriteDefaultConfig() {
+    const char* what = "";
+    int error = WriteDefaultLines(&what);
+    if (error != 0) ReportConfigProblem(what, error);
+    return error == 0;
+}
+
+// The present file, whatever it holds, is moved aside first, so a damaged one is never lost.
+bool ResetInputConfig() {
+    struct stat info = {};
+    if (lstat(CONFIG_FILE_NAME, &info) == 0 && std::rename(CONFIG_FILE_NAME, CONFIG_BACKUP_NAME) != 0) {
+        std::fprintf(stderr, "marrowgate: \"%s\" cannot be moved to \"%s\" (%s); nothing was changed\n",
+                     CONFIG_FILE_NAME, CONFIG_BACKUP_NAME, std::strerror(errno));
+        return false;
+    }
+    const char* what = "";
+    int error = WriteDefaultLines(&what);
+    if (error == 0) return true;
+    std::fprintf(stderr, "marrowgate: \"%s\" cannot be %s (%s)\n", CONFIG_FILE_NAME, what,
+                 std::strerror(error));
     return false;
 }
 

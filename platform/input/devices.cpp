@@ -3,46 +3,48 @@
 #include <SDL.h>
 
 #include <cstdio>
-#include <cstring>
 
 #include "platform/input/device.h"
+#include "platform/input/mouse.h"
 
 static SDL_Window* FocusWindow = nullptr;
 static SDL_Joystick* Joystick = nullptr;
 static bool JoystickSystemStarted = false;
-// Keys that went down since the last reading: a tap shorter than one frame is over before
-// the frame reads the keyboard, and would be lost.
-static Uint8 KeysDownSinceRead[SDL_NUM_SCANCODES];
 
 // Input belongs to the window in front only.
 static bool WindowHasFocus() {
     return (SDL_GetWindowFlags(FocusWindow) & SDL_WINDOW_INPUT_FOCUS) != 0;
 }
 
-// Sees every key event as the main loop's pump queues it.
-static int SDLCALL LatchKeyDown(void*, SDL_Event* event) {
-    if (event->type == SDL_KEYDOWN && !event->key.repeat) {
-        const int scancode = event->key.keysym.scancode;
-        if (scancode >= 0 && scancode < SDL_NUM_SCANCODES) KeysDownSinceRead[scancode] = 1;
+// Sees every key and joystick button event as the main loop's pump queues it, in order: a
+// tap shorter than a frame is over before the frame reads the device, and several taps can
+// fall between two readings.
+// Modifiers are read as held only: a queued Alt must not hold back the Enter of Alt+Enter,
+// which the shell hides from the reading that follows its screen-mode switch.
+static int SDLCALL WatchPresses(void*, SDL_Event* event) {
+    if (!FocusWindow || !WindowHasFocus()) return 1;
+    const bool key = (event->type == SDL_KEYDOWN && !event->key.repeat) || event->type == SDL_KEYUP;
+    // The key record of the event's union holds a scancode only in key events.
+    if (key) {
+        const SDL_Scancode scancode = event->key.keysym.scancode;
+        if (!(scancode >= SDL_SCANCODE_LCTRL && scancode <= SDL_SCANCODE_RGUI))
+            NoteKeyEvent(KeyCodeOfScancode(scancode), event->type == SDL_KEYDOWN);
     }
+    if ((event->type == SDL_JOYBUTTONDOWN || event->type == SDL_JOYBUTTONUP) && Joystick &&
+        event->jbutton.which == SDL_JoystickInstanceID(Joystick))
+        NoteJoystickButtonEvent(event->jbutton.button, event->type == SDL_JOYBUTTONDOWN);
     return 1;
 }
 
 // The keyboard as key codes: SDL's state, current because the main loop pumps events, with
-// every key that went down since the last reading held for this one.
+// the presses seen since the last reading.
 static bool ReadSdlKeys(uint8_t keys[KEY_CODE_COUNT]) {
-    if (!WindowHasFocus()) {
-        std::memset(KeysDownSinceRead, 0, sizeof KeysDownSinceRead);
-        return false;
-    }
+    if (!WindowHasFocus()) return false;
     int count = 0;
     const Uint8* sdlKeys = SDL_GetKeyboardState(&count);
-    Uint8 merged[SDL_NUM_SCANCODES] = {};
     if (count > SDL_NUM_SCANCODES) count = SDL_NUM_SCANCODES;
-    for (int scancode = 0; scancode < count; ++scancode)
-        merged[scancode] = sdlKeys[scancode] | KeysDownSinceRead[scancode];
-    std::memset(KeysDownSinceRead, 0, sizeof KeysDownSinceRead);
-    FillKeyCodes(merged, count, keys);
+    FillKeyCodes(sdlKeys, count, keys);
+    MergeKeyPresses(keys);
     return true;
 }
 
@@ -68,8 +70,8 @@ static bool ReadSdlJoystick(JoystickState* state) {
 
 // Closes the joystick and gives back this service's share of SDL's joystick subsystem.
 static void CloseSdlDevice() {
-    SDL_DelEventWatch(LatchKeyDown, nullptr);
-    std::memset(KeysDownSinceRead, 0, sizeof KeysDownSinceRead);
+    SDL_DelEventWatch(WatchPresses, nullptr);
+    StopMouseEvents();
     if (Joystick) SDL_JoystickClose(Joystick);
     Joystick = nullptr;
     if (JoystickSystemStarted) SDL_QuitSubSystem(SDL_INIT_JOYSTICK);
@@ -78,7 +80,8 @@ static void CloseSdlDevice() {
 }
 
 // SDL keeps a joystick's state while the window is in the background, so buttons held
-// when it comes back are seen; events stay off so they never crowd the window's queue.
+// when it comes back are seen. Of its events only the buttons' are on, for the watch: the
+// axes' would crowd the window's queue.
 static bool StartJoystickSystem() {
     SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
     if (SDL_InitSubSystem(SDL_INIT_JOYSTICK) != 0) {
@@ -86,6 +89,8 @@ static bool StartJoystickSystem() {
         return false;
     }
     SDL_JoystickEventState(SDL_IGNORE);
+    SDL_EventState(SDL_JOYBUTTONDOWN, SDL_ENABLE);
+    SDL_EventState(SDL_JOYBUTTONUP, SDL_ENABLE);
     return true;
 }
 
@@ -102,12 +107,12 @@ bool OpenSdlInputDevice(SDL_Window* window, InputDevice* device) {
         return false;
     }
     FocusWindow = window;
+    StartMouseEvents(window);
     JoystickSystemStarted = StartJoystickSystem();
     Joystick = JoystickSystemStarted ? OpenFirstJoystick() : nullptr;
-    if (Joystick) *device = InputDevice{INPUT_JOYSTICK, nullptr, ReadSdlJoystick, CloseSdlDevice};
-    else {
-        SDL_AddEventWatch(LatchKeyDown, nullptr);
-        *device = InputDevice{INPUT_KEYBOARD, ReadSdlKeys, nullptr, CloseSdlDevice};
-    }
+    // With a joystick the keyboard is read for the extra keys only.
+    if (Joystick) *device = InputDevice{INPUT_JOYSTICK, ReadSdlKeys, ReadSdlJoystick, CloseSdlDevice};
+    else *device = InputDevice{INPUT_KEYBOARD, ReadSdlKeys, nullptr, CloseSdlDevice};
+    SDL_AddEventWatch(WatchPresses, nullptr);
     return true;
 }

@@ -41,3 +41,6 @@ ButtonMask GetRepeatButtons();
 
 // Reads "Config.ini" in the working directory, writing the defaults when it is missing.
 void LoadInputConfig();
+// Writes the default "Config.ini" in the working directory, keeping the present one, if any,
+// as "Config.ini.bak" (in place of an older one). False, said on standard error, on failure.
+bool ResetInputConfig();

@@ -81,6 +81,18 @@ uint8_t KeyCodeOfScancode(int32_t scancode) {
     return 0;
 }
 
+int32_t ScancodeOfKeyCode(uint8_t code) {
+    for (const KeyCodePair& pair : KEY_CODE_TABLE)
+        if (pair.Code == code) return pair.Scancode;
+    return SDL_SCANCODE_UNKNOWN;
+}
+
+const char* KeyCodeName(int32_t code) {
+    if (code <= 0 || code >= KEY_CODE_COUNT) return "";
+    const int32_t scancode = ScancodeOfKeyCode(uint8_t(code));
+    return scancode == SDL_SCANCODE_UNKNOWN ? "" : SDL_GetScancodeName(SDL_Scancode(scancode));
+}
+
 void FillKeyCodes(const uint8_t* sdlKeys, int32_t count, uint8_t keys[KEY_CODE_COUNT]) {
     std::memset(keys, 0, KEY_CODE_COUNT);
     for (const KeyCodePair& pair : KEY_CODE_TABLE)

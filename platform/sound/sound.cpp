@@ -9,13 +9,15 @@
 #include <vector>
 
 #include "platform/message_box.h"
-#include "platform/sound/wav_reader.h"
+#include "platform/formats/wav_reader.h"
+#include "platform/sound/sound_fade.h"
 
 // A slot holds nothing (both 0) or a buffer with the source that plays it.
 struct SoundSlotEntry {
     ALuint Buffer;
     ALuint Source;
     bool Placed;  // loaded as SOUND_3D: SoundSetPosition moves it
+    SoundFade Fade;  // stopped and still ramping down: counts as stopped
 };
 
 static ALCdevice* SoundDevice = nullptr;
@@ -23,7 +25,8 @@ static ALCcontext* SoundContext = nullptr;
 static bool SpatializeStereo = false;
 static SoundSlotEntry SoundSlots[SOUND_SLOT_COUNT] = {};
 // One-shots that were still sounding when their slot was loaded again play to their end
-// here, so the cancel sound of one scene is heard over the next scene's loading.
+// here, so the cancel sound of one scene is heard over the next scene's loading; a looping
+// or stopping sound ramps down here before it is released.
 constexpr int32_t FINISHING_SOUND_COUNT = 8;
 static SoundSlotEntry FinishingSounds[FINISHING_SOUND_COUNT] = {};
 
@@ -66,25 +69,40 @@ static void ReleaseEntry(SoundSlotEntry& entry) {
 
 static void ReleaseSlot(SoundSlot slot) { ReleaseEntry(SoundSlots[slot]); }
 
-static void ReleaseFinishedSounds() {
+static bool Audible(const SoundSlotEntry& entry) {
+    return SourceState(entry.Source) == AL_PLAYING && !entry.Fade.Active;
+}
+
+// A finishing sound has ended, or has ramped down to silence.
+static bool Finished(const SoundSlotEntry& entry) {
+    return SourceState(entry.Source) != AL_PLAYING || (entry.Fade.Active && FadeDone(entry.Fade));
+}
+
+// Pauses the slots' sounds whose ramp is over and releases the finishing sounds that have
+// finished; run at every sound call, so a stop never waits.
+static void SettleSounds() {
+    for (SoundSlotEntry& entry : SoundSlots)
+        if (entry.Fade.Active && FadeDone(entry.Fade)) EndFade(entry.Source, &entry.Fade);
     for (SoundSlotEntry& entry : FinishingSounds)
-        if (entry.Source && SourceState(entry.Source) != AL_PLAYING) ReleaseEntry(entry);
+        if (entry.Source && Finished(entry)) ReleaseEntry(entry);
 }
 
-static bool PlayingOnce(ALuint source) {
+static bool PlayingOnce(const SoundSlotEntry& entry) {
     ALint looping = AL_FALSE;
-    alGetSourcei(source, AL_LOOPING, &looping);
-    return SourceState(source) == AL_PLAYING && looping == AL_FALSE;
+    alGetSourcei(entry.Source, AL_LOOPING, &looping);
+    return Audible(entry) && looping == AL_FALSE;
 }
 
-// Empties the slot; a one-shot still playing is kept until it ends, unless all the places
-// for finishing sounds are taken.
+// Empties the slot. A one-shot still playing is kept until it ends, and a looping or stopping
+// sound until its ramp is over, unless all the places for finishing sounds are taken.
 static void VacateSlot(SoundSlot slot) {
-    ReleaseFinishedSounds();
+    SettleSounds();
     SoundSlotEntry& entry = SoundSlots[slot];
-    if (entry.Source && PlayingOnce(entry.Source))
+    bool keep = entry.Source && (entry.Fade.Active || SourceState(entry.Source) == AL_PLAYING);
+    if (keep)
         for (SoundSlotEntry& finishing : FinishingSounds)
             if (!finishing.Source) {
+                if (!PlayingOnce(entry) && !entry.Fade.Active) BeginFade(entry.Source, &entry.Fade);
                 finishing = entry;
                 entry = SoundSlotEntry{};
                 return;
@@ -93,6 +111,7 @@ static void VacateSlot(SoundSlot slot) {
 }
 
 static void CloseOutput() {
+    StopFadeClock();
     alcMakeContextCurrent(nullptr);
     if (SoundContext) alcDestroyContext(SoundContext);
     if (SoundDevice) alcCloseDevice(SoundDevice);
@@ -108,6 +127,7 @@ static bool OpenOutput() {
         CloseOutput();
         return false;
     }
+    StartFadeClock(SoundDevice);
     return true;
 }
 
@@ -128,7 +148,20 @@ bool StartSound(SDL_Window*) {
     return true;
 }
 
+// What still sounds when the program ends ramps down first: a wait of two mixing periods at
+// most, once, after the last frame.
+static void FadeOutEverything() {
+    auto fade = [](SoundSlotEntry& entry) {
+        if (entry.Source && Audible(entry)) BeginFade(entry.Source, &entry.Fade);
+    };
+    for (SoundSlotEntry& entry : SoundSlots) fade(entry);
+    for (SoundSlotEntry& entry : FinishingSounds) fade(entry);
+    for (SoundSlotEntry& entry : SoundSlots) WaitForFade(entry.Fade);
+    for (SoundSlotEntry& entry : FinishingSounds) WaitForFade(entry.Fade);
+}
+
 void StopSound() {
+    FadeOutEverything();
     for (SoundSlot slot = 0; slot < SOUND_SLOT_COUNT; ++slot) ReleaseSlot(slot);
     for (SoundSlotEntry& entry : FinishingSounds) ReleaseEntry(entry);
     CloseOutput();
@@ -188,17 +221,15 @@ static ALuint CreateSource(ALuint buffer, bool placed) {
     return source;
 }
 
-// Only a file that cannot be opened as a WAV file is reported; a format the output cannot
-// play leaves the slot empty without a word.
+// Only a file that cannot be opened as a WAV file (or is too large) is reported; a file
+// cut short or a format the output cannot play leaves the slot empty without a word.
 static bool ReadSoundFile(const char* path, WaveFormat* format, std::vector<uint8_t>* data) {
-    std::vector<uint8_t> file;
     WaveLayout layout;
-    if (!path || !ReadWaveFileBytes(path, &file) || !OpenWave(file.data(), file.size(), &layout)) {
-        ShowMessageBox(nullptr, "Error", SOUND_OPEN_FAILED, MESSAGE_ICON_NONE);
-        return false;
-    }
+    WaveFileResult result = ReadWaveFile(path, &layout, data);
+    if (result == WAVE_FILE_REFUSED) ShowMessageBox(nullptr, "Error", SOUND_OPEN_FAILED, MESSAGE_ICON_NONE);
+    if (result != WAVE_FILE_READ) return false;
     *format = layout.Format;
-    return ReadWaveData(file.data(), file.size(), layout, data);
+    return true;
 }
 
 bool LoadSound(int32_t kind, const char* path, SoundSlot slot) {
@@ -216,7 +247,7 @@ bool LoadSound(int32_t kind, const char* path, SoundSlot slot) {
         alDeleteBuffers(1, &buffer);
         return false;
     }
-    SoundSlots[slot] = SoundSlotEntry{buffer, source, placed};
+    SoundSlots[slot] = SoundSlotEntry{buffer, source, placed, SoundFade{}};
     return true;
 }
 
@@ -224,24 +255,30 @@ bool LoadSound(int32_t kind, const char* path, SoundSlot slot) {
 void SoundSetCurrentPosition(SoundSlot slot, uint32_t position) {
     SoundSlotEntry* entry = FilledSlot(slot);
     if (!entry) return;
+    SettleSounds();
+    if (entry->Fade.Active) EndFade(entry->Source, &entry->Fade);  // a stop cut short
     bool playing = SourceState(entry->Source) == AL_PLAYING;
     if (!playing) alSourceRewind(entry->Source);
     if (playing || position != 0) alSourcei(entry->Source, AL_BYTE_OFFSET, ALint(position));
     alGetError();  // a position past the end is ignored
 }
 
-// OpenAL restarts a source that is playing, so a playing sound only takes the new looping.
+// OpenAL restarts a source that is playing, so a playing sound only takes the new looping;
+// one still ramping down after its stop comes back from where it has got to.
 void SoundPlay(SoundSlot slot, uint32_t flags) {
     SoundSlotEntry* entry = FilledSlot(slot);
     if (!entry) return;
+    SettleSounds();
+    if (entry->Fade.Active) CancelFade(entry->Source, &entry->Fade);
     alSourcei(entry->Source, AL_LOOPING, (flags & SOUND_PLAY_LOOPING) ? AL_TRUE : AL_FALSE);
     if (SourceState(entry->Source) != AL_PLAYING) alSourcePlay(entry->Source);
 }
 
-// A pause, so that the next play goes on from here.
+// A pause after a ramp down (a cut would click), so that the next play goes on from here.
 void SoundStop(SoundSlot slot) {
+    SettleSounds();
     SoundSlotEntry* entry = FilledSlot(slot);
-    if (entry && SourceState(entry->Source) == AL_PLAYING) alSourcePause(entry->Source);
+    if (entry && Audible(*entry)) BeginFade(entry->Source, &entry->Fade);
 }
 
 // The game's space is left-handed and OpenAL's right-handed: z changes sign.
@@ -256,8 +293,9 @@ void PlayMenuSound(SoundSlot slot) {
 }
 
 bool SoundIsPlaying(SoundSlot slot) {
+    SettleSounds();
     SoundSlotEntry* entry = FilledSlot(slot);
-    return entry && SourceState(entry->Source) == AL_PLAYING;
+    return entry && Audible(*entry);
 }
 
 uint32_t GetSoundBuffer(SoundSlot slot) {

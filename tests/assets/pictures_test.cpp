@@ -19,8 +19,9 @@
 
 #include <unistd.h>
 
+#include "platform/graphics/panel_glyphs.h"
 #include "platform/graphics/graphics.h"
-#include "platform/graphics/image.h"
+#include "platform/formats/image.h"
 #include "marrowgate_icon.h"
 
 namespace {
@@ -210,10 +211,15 @@ TEST(FontPicture, HoldsEveryGlyphInsideItsCellOfTheTenByTenGrid) {
     EXPECT_GT(VisibleShare(font, cell(7, 3)), 0.02) << "substitute glyph";
     EXPECT_GT(RegionDifference(font, cell(0, 1), cell(7, 3)), 10.0) << "the substitute must not look like A";
     EXPECT_EQ(VisibleShare(font, cell(6, 3)), 0.0) << "blank";
-    for (int row = 4; row < 10; ++row)
-        for (int column = 0; column < 10; ++column) EXPECT_EQ(VisibleShare(font, cell(column, row)), 0.0);
+    // The panel glyphs follow from cell 40; the cells after them stay empty.
+    for (int i = 40; i < 100; ++i) {
+        const double share = VisibleShare(font, cell(i % 10, i / 10));
+        if (i < PANEL_GLYPH_FIRST_CELL + PANEL_GLYPH_COUNT) EXPECT_GT(share, 0.005) << "panel glyph " << i;
+        else EXPECT_EQ(share, 0.0) << "cell " << i;
+    }
+    EXPECT_GT(RegionDifference(font, cell(0, 4), cell(0, 1)), 5.0) << "a must not look like A";
     // Nothing touches a cell's edge, so no glyph shows a sliver of its neighbour.
-    for (int row = 0; row < 4; ++row)
+    for (int row = 0; row < 10; ++row)
         for (int column = 0; column < 10; ++column) {
             Region r = cell(column, row);
             EXPECT_EQ(VisibleShare(font, {r.X0, r.Y0, r.X1, r.Y0 + 1}), 0.0) << column << "," << row;

@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
 # "Config.ini" in a bad state, or no sound device: the game starts, nothing of the file is lost,
-# and it plays with what it could read. Usage: bad_config.sh GAME XSHOT DATA CASE
+# and it plays with what it could read. Usage: bad_config.sh GAME X11 DATA CASE
 #   directory, unreadable, unwritable, device: the default keys are in force;
 #   empty, no-equals: no button is mapped to a key; the arrows and Escape, never mapped, act;
 #   binary, long-lines: whatever the lines give; the game goes on and Escape ends it;
 #   beyond-32-bits: DECISION stays 30, the numbers too big for 32 bits map to no key;
 #   no-sound: an output driver that does not exist, the default file.
 set -u
-GAME=$1 XSHOT=$2 DATA=$3 CASE=$4
+GAME=$1 X11=$2 DATA=$3 CASE=$4
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/e2e_lib.sh"
 . "$here/e2e_screens.sh"

@@ -5,9 +5,15 @@
 # message box and the game go on once it is dismissed, and END must end it with exit code 0.
 # The pictures may be the broken file, so the scenes are passed without reading the screen;
 # the exit code after END proves that every scene on the way went on.
-# Usage: bad_data.sh GAME XSHOT DATA FILE (a path under Data)
+# Other ways a file can be bad are chosen by name: a FIFO, a device, a folder, a progressive
+# JPEG of thousands of scans (written by MANY_SCANS_JPEG), a WAV file of 1 GiB.
+# Usage: bad_data.sh GAME X11 DATA FILE [MODE...] (a path under Data; by default the
+# modes missing, truncated and garbage)
 set -u
-GAME=$1 XSHOT=$2 DATA=$3 FILE=$4
+GAME=$1 X11=$2 DATA=$3 FILE=$4
+shift 4
+MODES=("$@")
+[ ${#MODES[@]} -gt 0 ] || MODES=(missing truncated garbage)
 here=$(cd "$(dirname "$0")" && pwd)
 
 # Which scenes load the file: the title, the settings pages, or the match.
@@ -27,6 +33,13 @@ break_file() {  # mode
   case "$1" in
     truncated) head -c $(( size / 2 )) "$DATA/$FILE" >"$target" ;;
     garbage) head -c "$size" /dev/urandom >"$target" ;;
+    fifo) mkfifo "$target" ;;
+    device) ln -s /dev/zero "$target" ;;
+    directory) mkdir "$target" ;;
+    scans) "$MANY_SCANS_JPEG" "$DATA/$FILE" "$target" 2000 || fail "no JPEG of many scans" ;;
+    huge)  # PCM whose "data" chunk declares almost 4 GiB, in a file of 1 GiB
+      printf 'RIFF\xf0\xff\xff\xffWAVEfmt \x10\0\0\0\x01\0\x01\0\x44\xac\0\0\x88\x58\x01\0\x02\0\x10\0data\xcc\xff\xff\xff' >"$target"
+      truncate -s 1G "$target" ;;
   esac
 }
 
@@ -34,7 +47,7 @@ break_file() {  # mode
 dismiss_boxes() {
   local box
   while kill -0 "$Pid" 2>/dev/null; do
-    box=$(xwininfo -name Error 2>/dev/null | sed -n 's/^xwininfo: Window id: \(0x[0-9a-f]*\).*/\1/p')
+    box=$(window_named Error)
     if [ -n "$box" ]; then
       sleep 0.2
       xdotool key --window "$box" Return 2>/dev/null && echo "$box" >>"$Work/boxes"
@@ -108,13 +121,13 @@ run_mode() {
   local boxes=0
   [ -f "$Work/boxes" ] && boxes=$(wc -l <"$Work/boxes")
   case "$FILE:$1" in
-    *.wav:missing|*.wav:garbage) [ "$boxes" -ge 1 ] || fail "no message box for the broken WAV" ;;
     *.wav:truncated) ;;
+    *.wav:*) [ "$boxes" -ge 1 ] || fail "no message box for the broken WAV" ;;
     *) [ "$boxes" -eq 0 ] || fail "$boxes message boxes for a broken picture or mesh" ;;
   esac
   phase "$FILE $1: the $LOADER scenes went on, $boxes message boxes, exit code 0"
 }
 
-for mode in missing truncated garbage; do
+for mode in "${MODES[@]}"; do
   ( run_mode "$mode" ) || exit 1
 done

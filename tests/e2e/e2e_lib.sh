@@ -1,10 +1,11 @@
 # Shared by the end-to-end runs: the real game in a fresh working folder on this X server,
 # driven by real key events and watched through screenshots of its window, its standard
-# error and its exit code. Sourced with GAME, XSHOT and DATA set.
+# error and its exit code. Sourced with GAME, X11 (the X11 helper) and DATA set.
 # Every wait is bounded and polls the screen: frames cost a lot on a software renderer, so
 # no fixed time is assumed for anything the game does.
 
-GAME=$(realpath "$GAME") XSHOT=$(realpath "$XSHOT") DATA=$(realpath "$DATA")
+. "$(dirname "${BASH_SOURCE[0]}")/../support/game_window.sh"
+GAME=$(realpath "$GAME") X11=$(realpath "$X11") DATA=$(realpath "$DATA")
 Work=$(mktemp -d)
 Pid=""
 Window=""
@@ -26,7 +27,7 @@ phase() {
 fail() {
   echo "FAIL: $*"
   if [ -n "$Window" ] && kill -0 "$Pid" 2>/dev/null; then
-    "$XSHOT" "$Window" -o "$Work/failure.ppm" >/dev/null 2>&1 && echo "last screen: $Work/failure.ppm"
+    "$X11" pixels "$Window" -o "$Work/failure.ppm" >/dev/null 2>&1 && echo "last screen: $Work/failure.ppm"
     E2E_KEEP=1
   fi
   echo "--- standard error:"; head -c 4000 "$Work/stderr" 2>/dev/null
@@ -39,24 +40,19 @@ e2e_folder() {
   [ -e Data ] || ln -s "$DATA" Data
 }
 
-# Starts the game in the working folder and waits for its window.
+# Starts the game in the working folder, with the options given, and waits for its window.
 e2e_start() {
   e2e_folder
-  "$XSHOT" -no-autorepeat || fail "no X server"
-  "$GAME" 2>"$Work/stderr" &
+  "$X11" no-autorepeat || fail "no X server"
+  "$GAME" "$@" 2>"$Work/stderr" &
   Pid=$!
-  for _ in $(seq 300); do
-    # The caption is a UTF-8 name, which xdotool's name search does not read; xwininfo does.
-    Window=$(xwininfo -name Marrowgate 2>/dev/null | sed -n 's/^xwininfo: Window id: \(0x[0-9a-f]*\).*/\1/p')
-    [ -n "$Window" ] && return 0
-    kill -0 "$Pid" 2>/dev/null || fail "the game ended before its window opened"
-    sleep 0.1
-  done
+  Window=$(wait_for_window Marrowgate 300 "$Pid") && return 0
+  kill -0 "$Pid" 2>/dev/null || fail "the game ended before its window opened"
   fail "no window titled Marrowgate"
 }
 
 # Prints "r g b" for each x,y of one screenshot.
-pixels() { "$XSHOT" "$Window" "$@"; }
+pixels() { "$X11" pixels "$Window" "$@"; }
 
 # True when the pixel's colour is within 40 of r g b on each channel.
 near() {  # x y r g b

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Escape ends the program with exit code 0 from the scene named, reached by key presses.
-# Usage: escape.sh GAME XSHOT DATA title|options|clocks|match|computer-turn|judgment
+# Usage: escape.sh GAME X11 DATA title|options|clocks|match|computer-turn|judgment
 set -u
-GAME=$1 XSHOT=$2 DATA=$3 SCENE=$4
+GAME=$1 X11=$2 DATA=$3 SCENE=$4
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/e2e_lib.sh"
 . "$here/e2e_screens.sh"

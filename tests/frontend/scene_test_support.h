@@ -7,9 +7,8 @@
 #include "frontend/frontend.h"
 #include "tests/frontend/sound_record.h"
 #include "tests/input/input_test_support.h"
+#include "tests/support/default_keys.h"
 
-// The default "Config.ini" keys.
-constexpr int KEY_DECISION = 30, KEY_CANCEL = 31, KEY_HELP2 = 16;
 constexpr uint32_t FRAME_MS = 16;
 
 using Keys = std::vector<int>;

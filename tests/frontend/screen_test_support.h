@@ -7,7 +7,8 @@
 
 #include "frontend/frontend.h"
 #include "tests/frontend/scene_test_support.h"
-#include "tests/graphics/render_fixture.h"
+#include "tests/support/play_folder.h"
+#include "tests/support/render_fixture.h"
 
 // A rectangle of the screen, right and bottom excluded.
 struct PixelBox {
@@ -20,21 +21,14 @@ class ScreenTest : public RenderTest {
 protected:
     void SetUp() override {
         RenderTest::SetUp();
-        char pattern[] = "/tmp/frontend-screen-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        Directory = pattern;
-        Previous = std::filesystem::current_path();
-        std::filesystem::create_directory_symlink(MARROWGATE_DATA_DIR, Directory / "Data");
-        std::filesystem::current_path(Directory);
+        ASSERT_TRUE(EnterPlayFolder(&Place, "frontend-screen", MARROWGATE_DATA_DIR));
+        Directory = Place.Folder;
         StartScriptedInput(INPUT_KEYBOARD);
     }
     void TearDown() override {
-        StopInput();
-        SetTimeSource(nullptr);
+        StopScriptedInput();
         ResetFrontEnd();
-        std::filesystem::current_path(Previous);
-        std::error_code ignored;
-        std::filesystem::remove_all(Directory, ignored);
+        LeavePlayFolder(&Place);
         RenderTest::TearDown();
     }
     // Runs one frame of the scene at the given time with nothing held and reads it back;
@@ -72,6 +66,6 @@ protected:
         EXPECT_EQ(outside, 0);
         return counts;
     }
+    PlayFolder Place;
     std::filesystem::path Directory;
-    std::filesystem::path Previous;
 };

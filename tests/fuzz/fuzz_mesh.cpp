@@ -1,5 +1,5 @@
 // Mesh loading before upload: the text check, Assimp and the walk into subsets.
-#include "platform/graphics/mesh_file.h"
+#include "platform/formats/mesh_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     MeshFileContents contents;

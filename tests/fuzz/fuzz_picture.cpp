@@ -1,6 +1,6 @@
 // The picture decoders, one alone (FUZZ_DECODER) or chosen by signature; with the latter,
 // the texture loader's front before upload: the colour key and the power-of-two scaling.
-#include "platform/graphics/image.h"
+#include "platform/formats/image.h"
 
 static void Check(bool holds) {
     if (!holds) __builtin_trap();

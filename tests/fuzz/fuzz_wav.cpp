@@ -1,5 +1,5 @@
 // The WAV reader: the chunk walk, the format record and the sample data.
-#include "platform/sound/wav_reader.h"
+#include "platform/formats/wav_reader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     WaveLayout layout;

@@ -54,7 +54,8 @@ bool WriteText(const fs::path& path, const std::string& text) {
 }
 
 // The pictures the decoder tests make: 24- and 32-bit BMP, baseline and progressive JPEG,
-// 8- and 16-bit PNG; each seeds its decoder's target and the picture front's.
+// one of more scans than the decoder takes, 8- and 16-bit PNG; each seeds its decoder's
+// target and the picture front's.
 bool WritePictureSeeds(const fs::path& seeds) {
     Image picture = MakeImage(5, 3, Rgba{200, 40, 60, 255});
     SetTexel(&picture, 1, 1, Rgba{0, 0, 0, 255});
@@ -64,6 +65,7 @@ bool WritePictureSeeds(const fs::path& seeds) {
     const std::pair<const char*, std::vector<uint8_t>> files[] = {
         {"fixture24.bmp", EncodeBmp(picture, 24)}, {"fixture32.bmp", EncodeBmp(picture, 32)},
         {"fixture.jpg", EncodeJpeg(picture)},      {"progressive.jpg", EncodeJpeg(picture, true)},
+        {"many_scans.jpg", JpegWithScans(picture, 80)},
         {"fixture16.png", EncodePng16(picture)},   {"fixture8.png", ReadBytes(png8.string())},
     };
     for (const auto& [name, bytes] : files) {

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <chrono>
 
-#include "tests/graphics/render_fixture.h"
+#include "tests/support/render_fixture.h"
 #include "tests/support/message_recorder.h"
 
 TEST(GraphicsStart, FailuresShowTheirMessageAndReturnFalse) {

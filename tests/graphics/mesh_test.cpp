@@ -1,6 +1,6 @@
 // Meshes from .x files: one subset per material in file order, positions and texture
 // coordinates as written, and failed loads that leave the slot alone.
-#include "tests/graphics/render_fixture.h"
+#include "tests/support/render_fixture.h"
 
 namespace {
 

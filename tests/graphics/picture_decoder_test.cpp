@@ -2,9 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <zlib.h>
 
+#include <filesystem>
 #include <functional>
 
 #include "tests/graphics/test_pictures.h"
@@ -135,6 +137,19 @@ TEST(PictureDecoders, PngAndJpegDecodeAndRefuseDamage) {
     EXPECT_FALSE(LoadImageFile(TempPath("missing.png").c_str(), &decoded));
 }
 
+// A FIFO with no writer would hold up an ordinary open for ever; a device or a folder under
+// Data is no picture either.
+TEST(PictureDecoders, PictureFilesThatAreNoRegularFilesAreRefusedWithoutWaiting) {
+    std::string fifo = TempPath("fifo.png"), folder = TempPath("folder.png");
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    ASSERT_TRUE(std::filesystem::create_directory(folder));
+    for (const std::string& path : {fifo, folder, std::string("/dev/zero"), std::string("/dev/null")}) {
+        Image out = MakeImage(1, 1, kGrey);
+        EXPECT_FALSE(LoadImageFile(path.c_str(), &out)) << path;
+        EXPECT_EQ(out.Width, 1) << path;
+    }
+}
+
 TEST(PictureDecoders, SixteenBitPngWithoutGammaKeepsItsColoursForTheKey) {
     // Without a gamma chunk the stored values are the colours: nothing may brighten them.
     Image picture = SamplePicture();
@@ -173,6 +188,30 @@ TEST(PictureDecoders, JpegClaimingAnOversizedPictureIsRefusedBeforeItsBuffersAre
     EXPECT_EQ(out.Width, 1);
     // Decoding that far would take hundreds of megabytes for the coefficients alone.
     EXPECT_LT(PeakResidentKilobytes() - before, 64L * 1024);
+}
+
+// A progressive file costs a pass over the whole picture for every scan, so a small file of
+// thousands of scans kept the game busy for seconds; a file of more than 64 is refused, and
+// so is one whose scans pass over more than 2^28 pixels in all.
+TEST(PictureDecoders, JpegOfMoreScansThanAnyEncoderWritesIsRefused) {
+    Image picture = MakeImage(64, 48, Rgba{30, 90, 200, 255});
+    for (int32_t scans : {10, 64}) {
+        std::vector<uint8_t> jpeg = JpegWithScans(picture, scans);
+        Image decoded;
+        EXPECT_TRUE(DecodeJpeg(jpeg.data(), jpeg.size(), &decoded)) << scans << " scans";
+        EXPECT_NEAR(TexelAt(decoded, 10, 10).B, 200, 3) << scans << " scans";
+    }
+    for (int32_t scans : {65, 1000}) {
+        std::vector<uint8_t> jpeg = JpegWithScans(picture, scans);
+        Image out = MakeImage(1, 1, kGrey);
+        EXPECT_FALSE(DecodeImage(jpeg.data(), jpeg.size(), &out)) << scans << " scans";
+        EXPECT_EQ(out.Width, 1);
+    }
+    Image large = MakeImage(4096, 4096, Rgba{30, 90, 200, 255});
+    Image decoded;
+    std::vector<uint8_t> sixteen = JpegWithScans(large, 16), seventeen = JpegWithScans(large, 17);
+    EXPECT_TRUE(DecodeJpeg(sixteen.data(), sixteen.size(), &decoded));
+    EXPECT_FALSE(DecodeJpeg(seventeen.data(), seventeen.size(), &decoded));
 }
 
 namespace {

@@ -1,6 +1,11 @@
 // The colour key and the scaling of pictures to power-of-two sides.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <random>
+#include <vector>
+
 #include "tests/graphics/test_pictures.h"
 
 TEST(ColorKey, OnlyExactlyMatchingOpaqueTexelsBecomeTransparentBlack) {
@@ -74,4 +79,64 @@ TEST(PowerOfTwo, TransparentKeyedTexelsStayTransparentWhereTheyWereAlone) {
     ScaleToPowerOfTwo(picture, &scaled);
     EXPECT_EQ(TexelAt(scaled, 0, 0).A, 0);
     EXPECT_EQ(TexelAt(scaled, 7, 7).A, 255);
+}
+
+namespace {
+
+// The scaling as it was first written, in single-precision floats: the bytes every texture
+// has had, which the integer filter must keep.
+Image FloatScaled(const Image& in) {
+    struct Tap {
+        int32_t Low, High;
+        float Weight;
+    };
+    auto makeTaps = [](int32_t from, int32_t to) {
+        std::vector<Tap> taps(static_cast<size_t>(to));
+        float ratio = float(from) / float(to);
+        for (int32_t i = 0; i < to; ++i) {
+            float at = std::max(0.0f, std::min((float(i) + 0.5f) * ratio - 0.5f, float(from - 1)));
+            int32_t low = int32_t(std::floor(at));
+            taps[size_t(i)] = {low, std::min(low + 1, from - 1), at - float(low)};
+        }
+        return taps;
+    };
+    Image out = MakeImage(NextPowerOfTwo(in.Width), NextPowerOfTwo(in.Height), Rgba{0, 0, 0, 0});
+    std::vector<Tap> columns = makeTaps(in.Width, out.Width), rows = makeTaps(in.Height, out.Height);
+    for (int32_t y = 0; y < out.Height; ++y) {
+        const uint8_t* top = &in.Pixels[size_t(rows[size_t(y)].Low) * in.Width * 4];
+        const uint8_t* bottom = &in.Pixels[size_t(rows[size_t(y)].High) * in.Width * 4];
+        float rw = rows[size_t(y)].Weight;
+        for (int32_t x = 0; x < out.Width; ++x) {
+            const Tap& col = columns[size_t(x)];
+            for (int c = 0; c < 4; ++c) {
+                float upper = top[col.Low * 4 + c] * (1 - col.Weight) + top[col.High * 4 + c] * col.Weight;
+                float lower = bottom[col.Low * 4 + c] * (1 - col.Weight) + bottom[col.High * 4 + c] * col.Weight;
+                out.Pixels[(size_t(y) * out.Width + x) * 4 + c] =
+                    uint8_t(std::lround(upper * (1 - rw) + lower * rw));
+            }
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+// Every small size, the game's own picture sizes, and large odd sides where the float form
+// had to round its products (129 by 333 and the like), each with random texels.
+TEST(PowerOfTwo, IntegerScalingGivesTheFloatFiltersBytes) {
+    std::vector<std::pair<int32_t, int32_t>> sizes;
+    for (int32_t w = 1; w <= 24; ++w)
+        for (int32_t h = 1; h <= 24; ++h) sizes.push_back({w, h});
+    const std::pair<int32_t, int32_t> chosen[] = {
+        {800, 600}, {440, 440}, {500, 520}, {340, 120}, {380, 125}, {300, 80}, {30, 20},
+        {129, 333}, {257, 600}, {513, 333}, {511, 520}, {1023, 7}, {3, 1025}, {4095, 3}, {2049, 65}};
+    sizes.insert(sizes.end(), std::begin(chosen), std::end(chosen));
+    std::mt19937 random(17);
+    for (auto [w, h] : sizes) {
+        Image picture = MakeImage(w, h, Rgba{0, 0, 0, 0});
+        for (uint8_t& byte : picture.Pixels) byte = uint8_t(random());
+        Image scaled;
+        ScaleToPowerOfTwo(picture, &scaled);
+        ASSERT_EQ(scaled.Pixels, FloatScaled(picture).Pixels) << w << " by " << h;
+    }
 }

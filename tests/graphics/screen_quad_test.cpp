@@ -1,5 +1,5 @@
 // Screen quads: exact rectangles, the colour key and the blend factors the scenes use.
-#include "tests/graphics/render_fixture.h"
+#include "tests/support/render_fixture.h"
 
 namespace {
 const Rgba kBlack{0, 0, 0, 255};

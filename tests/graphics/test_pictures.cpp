@@ -98,6 +98,23 @@ std::vector<uint8_t> EncodeJpeg(const Image& image, bool progressive) {
     return out;
 }
 
+std::vector<uint8_t> JpegWithScans(const Image& image, int32_t scans) {
+    std::vector<uint8_t> jpeg = EncodeJpeg(image, true);
+    std::vector<size_t> starts;  // in libjpeg's output 0xFF 0xDA is only ever a scan's marker
+    for (size_t i = 0; i + 1 < jpeg.size(); ++i)
+        if (jpeg[i] == 0xFF && jpeg[i + 1] == 0xDA) starts.push_back(i);
+    if (starts.empty() || scans < int32_t(starts.size())) return {};
+    starts.push_back(jpeg.size() - 2);  // EOI
+    size_t smallest = 0;
+    for (size_t i = 1; i + 1 < starts.size(); ++i)
+        if (starts[i + 1] - starts[i] < starts[smallest + 1] - starts[smallest]) smallest = i;
+    std::vector<uint8_t> scan(jpeg.begin() + long(starts[smallest]), jpeg.begin() + long(starts[smallest + 1]));
+    std::vector<uint8_t> out(jpeg.begin(), jpeg.end() - 2);
+    for (size_t n = starts.size() - 1; n < size_t(scans); ++n) out.insert(out.end(), scan.begin(), scan.end());
+    out.push_back(0xFF), out.push_back(0xD9);
+    return out;
+}
+
 static void AppendPngBytes(png_structp png, png_bytep data, png_size_t length) {
     auto* out = static_cast<std::vector<uint8_t>*>(png_get_io_ptr(png));
     out->insert(out->end(), data, data + length);

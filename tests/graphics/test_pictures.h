@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/graphics/image.h"
+#include "platform/formats/image.h"
 #include "tests/support/temp_folder.h"
 
 struct Rgba {
@@ -22,5 +22,8 @@ std::vector<uint8_t> ReadBytes(const std::string& path);
 std::vector<uint8_t> EncodeBmp(const Image& image, int32_t bits);
 // A JPEG of an image at the highest quality, baseline or progressive.
 std::vector<uint8_t> EncodeJpeg(const Image& image, bool progressive = false);
+// A progressive JPEG whose smallest scan is repeated until the file has scans scans in all
+// (libjpeg warns of the bogus progression and decodes it, every scan over the whole picture).
+std::vector<uint8_t> JpegWithScans(const Image& image, int32_t scans);
 // A 16-bit RGB PNG without gamma or colour-space chunks; each channel c is stored as c * 257.
 std::vector<uint8_t> EncodePng16(const Image& image);

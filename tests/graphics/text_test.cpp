@@ -1,5 +1,8 @@
-// DrawBitmapText: one quad per byte over the glyph cells of the font in slot 0.
-#include "tests/graphics/render_fixture.h"
+// DrawBitmapText and DrawPanelText: one quad per byte over the glyph cells of the font in slot 0.
+#include <cstring>
+
+#include "platform/graphics/internal.h"
+#include "tests/support/render_fixture.h"
 
 namespace {
 
@@ -62,4 +65,40 @@ TEST_F(RenderTest, BitmapTextCoversExactlyItsGlyphRectangles) {
     for (int32_t y = 0; y < 600; ++y)
         for (int32_t x = 0; x < 800; ++x) lit += Pixel(x, y) == kBlack ? 0 : 1;
     EXPECT_EQ(lit, 40 * 30 + 40 * 40);
+}
+
+// DrawPanelText: the lower case and punctuation from rows 4 to 9, everything else as the
+// bitmap text shows it; between BeginPanelDrawing and EndPanelDrawing, which give the scene
+// its device state back.
+TEST_F(RenderTest, PanelTextSamplesThePanelCellsAndLeavesTheDeviceStateAsItWas) {
+    ASSERT_TRUE(LoadPicture(TestFont(), "font.png", 0));
+    UseFrontEndState();
+    const DeviceState before = *GetDeviceState();
+    BeginFrame();
+    struct Case {
+        const char* Text;
+        int32_t Column, Row;
+    };
+    const Case cases[] = {{"a", 0, 4}, {"t", 9, 5}, {"z", 5, 6}, {".", 6, 6}, {"'", 9, 7},
+                          {"@", 9, 8},  {"\\", 7, 9}, {"A", 0, 1}, {"7", 7, 0}, {" ", 6, 3},
+                          {"\x01", 7, 3}, {"\xC8", 7, 3}};
+    BeginPanelDrawing();
+    DrawPanelBox({0, 400, 800, 450}, 0x80FF0000u);
+    for (int32_t i = 0; i < 12; ++i) DrawPanelText(cases[i].Text, 50.0f + 60 * i, 200, 30, 20);
+    EndPanelDrawing();
+    EXPECT_EQ(std::memcmp(&before, GetDeviceState(), sizeof before), 0) << "the state came back";
+    EndFrame();
+    ReadFrame("panel_text");
+    // Each glyph's middle, its step's middle, shows only its cell.
+    for (int32_t i = 0; i < 12; ++i) {
+        const int32_t middle = 60 + 60 * i;
+        EXPECT_EQ(CountOther(middle - 5, 206, middle + 5, 224, CellColor(cases[i].Column, cases[i].Row)), 0)
+            << "text " << i << " shows " << Pixel(middle, 215);
+        EXPECT_EQ(PanelGlyphCellIndex(cases[i].Text[0]), cases[i].Row * 10 + cases[i].Column) << i;
+    }
+    // Half of red over black.
+    const Rgba box = Pixel(400, 425);
+    EXPECT_NEAR(box.R, 128, 2);
+    EXPECT_EQ(box.G, 0);
+    EXPECT_EQ(box.B, 0);
 }

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "tests/graphics/render_fixture.h"
+#include "tests/support/render_fixture.h"
 
 namespace {
 const Rgba kBlack{0, 0, 0, 255};

@@ -1,7 +1,7 @@
 // World-space drawing: the match camera's matrices, the depth test and wireframe.
 #include <cmath>
 
-#include "tests/graphics/render_fixture.h"
+#include "tests/support/render_fixture.h"
 
 namespace {
 

@@ -61,6 +61,32 @@ TEST_F(InputConfig, AnExistingFileIsReadAsItIs) {
     EXPECT_EQ(ReadFile("Config.ini"), text);
 }
 
+// The damaged file is kept beside the new default one; an older backup gives way, and when
+// the old file cannot be moved aside nothing changes.
+TEST_F(InputConfig, ResetKeepsTheOldFileAndWritesTheDefaults) {
+    const std::string damaged = "[KeyBoard]\nDECISION\n\x01\x02";
+    WriteFile("Config.ini", damaged);
+    WriteFile("Config.ini.bak", "older");
+    ASSERT_TRUE(ResetInputConfig());
+    EXPECT_EQ(ReadFile("Config.ini"), DEFAULT_TEXT);
+    EXPECT_EQ(ReadFile("Config.ini.bak"), damaged);
+    EXPECT_EQ(Load(INPUT_KEYBOARD), DEFAULT_KEYBOARD);
+
+    ASSERT_TRUE(std::filesystem::remove("Config.ini"));
+    ASSERT_TRUE(ResetInputConfig());  // nothing to keep: the backup stays as it was
+    EXPECT_EQ(ReadFile("Config.ini"), DEFAULT_TEXT);
+    EXPECT_EQ(ReadFile("Config.ini.bak"), damaged);
+
+    WriteFile("Config.ini", damaged);
+    ASSERT_TRUE(std::filesystem::remove("Config.ini.bak"));
+    ASSERT_TRUE(std::filesystem::create_directories("Config.ini.bak/full"));
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(ResetInputConfig());
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("cannot be moved to \"Config.ini.bak\""),
+              std::string::npos);
+    EXPECT_EQ(ReadFile("Config.ini"), damaged);
+}
+
 std::string Repeat(char c, size_t count) { return std::string(count, c); }
 
 struct FileCase {

@@ -2,9 +2,10 @@
 // read only while the game window has the focus.
 #include <SDL.h>
 
-#include "input_test_support.h"
+#include <cstdlib>
+#include <string>
 
-bool MoveFocusToRootWindow();
+#include "input_test_support.h"
 
 namespace {
 
@@ -45,7 +46,7 @@ protected:
     // back to the game window, as the window system does when the player switches.
     void FocusElsewhere(bool elsewhere) {
         if (elsewhere) {
-            ASSERT_TRUE(MoveFocusToRootWindow());
+            ASSERT_EQ(std::system((std::string("'") + MARROWGATE_X11 + "' focus-root").c_str()), 0);
         }
         ASSERT_TRUE(WaitForFocus(!elsewhere));
     }
@@ -98,6 +99,23 @@ TEST_F(InputSdl, AKeyTappedBetweenTwoFramesIsOnePress) {
     DispatchWaitingEvents();
     PollInput();
     EXPECT_EQ(GetButtonState().Held, 0);
+}
+
+// Taps of several keys between two frames arrive one per reading, in the order they came.
+TEST_F(InputSdl, PushedTapsBetweenTwoFramesArriveOnePerReadingInOrder) {
+    ASSERT_TRUE(StartInput(Window));
+    PollInput();
+    const SDL_Scancode taps[] = {SDL_SCANCODE_RIGHT, SDL_SCANCODE_LEFT, SDL_SCANCODE_A, SDL_SCANCODE_A};
+    for (SDL_Scancode key : taps) {
+        SendKey(SDL_KEYDOWN, key);
+        SendKey(SDL_KEYUP, key);
+    }
+    DispatchWaitingEvents();
+    const ButtonMask readings[] = {BUTTON_RIGHT, BUTTON_LEFT, BUTTON_DECISION, 0, BUTTON_DECISION, 0};
+    for (ButtonMask expected : readings) {
+        PollInput();
+        EXPECT_EQ(GetButtonState().Held, expected);
+    }
 }
 
 TEST_F(InputSdl, NoWindowNoInput) {
@@ -163,6 +181,28 @@ TEST_F(InputSdl, AJoystickWithFewButtonsAndAxesReadsWhatItHas) {
         SDL_JoystickDetachVirtual(VirtualIndex);
         VirtualIndex = -1;
     }
+}
+
+// The main loop pumps events between frames, and SDL reads the joystick there: two taps of
+// a button in one frame gap are two presses.
+TEST_F(InputSdl, JoystickButtonTapsBetweenTwoReadingsEachCount) {
+    AttachJoystick();
+    ASSERT_TRUE(StartInput(Window));
+    SDL_Joystick* joystick = OpenVirtual();
+    ASSERT_NE(joystick, nullptr);
+    PollInput();
+    for (int tap = 0; tap < 2; ++tap) {
+        SDL_JoystickSetVirtualButton(joystick, 3, SDL_PRESSED);
+        DispatchWaitingEvents();
+        SDL_JoystickSetVirtualButton(joystick, 3, SDL_RELEASED);
+        DispatchWaitingEvents();
+    }
+    const ButtonMask readings[] = {BUTTON_DECISION, 0, BUTTON_DECISION, 0};
+    for (ButtonMask expected : readings) {
+        PollInput();
+        EXPECT_EQ(GetButtonState().Pressed, expected);
+    }
+    SDL_JoystickClose(joystick);
 }
 
 TEST_F(InputSdl, JoystickButtonHeldThroughTheBackgroundIsPressedOnReturn) {

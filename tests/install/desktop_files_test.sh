@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# The installed menu entry, metainfo and icons, checked with the desktop's own validators.
+# The installed menu entry, metainfo and icons, checked with the desktop's own validators
+# (the metainfo strictly, as software centres read it).
 # Usage: desktop_files_test.sh BUILD_DIR
 set -u
 build=$1
@@ -12,7 +13,7 @@ desktop-file-validate "$desktop" || fail "desktop-file-validate rejects $desktop
 grep -qx "Exec=marrowgate" "$desktop" || fail "the menu entry does not run marrowgate"
 grep -qx "Icon=marrowgate" "$desktop" || fail "the menu entry does not name the icon marrowgate"
 metainfo=$(ls "$share"/metainfo/*.metainfo.xml)
-appstreamcli validate --no-net "$metainfo" || fail "appstreamcli rejects $metainfo"
+appstreamcli validate --strict --no-net "$metainfo" || fail "appstreamcli --strict rejects $metainfo"
 grep -q "<launchable type=\"desktop-id\">$(basename "$desktop")</launchable>" "$metainfo" ||
   fail "the metainfo does not launch $(basename "$desktop")"
 

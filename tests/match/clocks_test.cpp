@@ -19,16 +19,16 @@ void FramesUntil(uint32_t until) {
 TEST_F(ClocksTest, ThinkingPausesCountOneSecondAtTheNextTurn) {
     StartMatch(1, 0);
     MatchSettings.ClockSeconds[CLOCK_MOVE] = 60;
-    MoveAnimationOn = 0;
+    ProgramRun.MoveAnimationOn = 0;
     Frame();  // the game clock's first reading, at 0
     FramesUntil(2500);
     EXPECT_EQ(MatchSettings.ClockSeconds[CLOCK_GAME], 3598);  // after 1.1 s and 2.2 s
     PlayMove(12, 33);
-    ASSERT_EQ(SideToMove, 1);
+    ASSERT_EQ(CurrentGame.SideToMove, 1);
     Frame();  // the move is finished: the computer's turn
-    ASSERT_EQ(SideToMove, 2);
+    ASSERT_EQ(CurrentGame.SideToMove, 2);
     // The computer's reply takes 10 s.
-    while (!IsPlayerTurn() || MatchState != MATCH_TURN) {
+    while (!IsPlayerTurn() || CurrentGame.State != MATCH_TURN) {
         ScriptNow += 1000;
         Frame();
         ASSERT_LT(ScriptNow, 60000u);
@@ -50,12 +50,12 @@ TEST_F(ClocksTest, LastSecondOfTheGameClockGivesTheComputerTheWin) {
     Frame();
     ScriptNow = 1000;
     Frame();
-    EXPECT_EQ(Winner, 0);
+    EXPECT_EQ(CurrentGame.Winner, 0);
     ScriptNow = 1001;
     Frame();
     EXPECT_EQ(MatchSettings.ClockSeconds[CLOCK_GAME], 0);
-    EXPECT_EQ(Winner, 2);
-    EXPECT_EQ(MatchState, MATCH_TURN);
+    EXPECT_EQ(CurrentGame.Winner, 2);
+    EXPECT_EQ(CurrentGame.State, MATCH_TURN);
     ScriptNow = 5000;
     Frame();
     EXPECT_EQ(MatchSettings.ClockSeconds[CLOCK_GAME], 0);
@@ -63,23 +63,23 @@ TEST_F(ClocksTest, LastSecondOfTheGameClockGivesTheComputerTheWin) {
 
 TEST_F(ClocksTest, MoveClockMakesARandomMoveAfterItsTime) {
     StartMatch(1, 0);  // 5 s a move
-    MatchBoards.PositivePast[44] = PIECE_QUEEN;  // to see the layer refreshed
+    CurrentGame.Now.Boards.PositivePast[44] = PIECE_QUEEN;  // to see the layer refreshed
     Frame();
-    EXPECT_EQ(MoveClockRunning, 1);
+    EXPECT_EQ(CurrentGame.MoveClockRunning, 1);
     ScriptNow = 5000;
     Frame();
-    EXPECT_EQ(MatchState, MATCH_TURN);
+    EXPECT_EQ(CurrentGame.State, MATCH_TURN);
     ScriptNow = 5001;
     Frame();
-    EXPECT_EQ(MatchState, MATCH_MOVING);
-    EXPECT_EQ(MoveClockRunning, 0);
-    EXPECT_GT(MovingPiece, 0);
-    EXPECT_EQ(MatchBoards.PositivePast[44], EMPTY);
+    EXPECT_EQ(CurrentGame.State, MATCH_MOVING);
+    EXPECT_EQ(CurrentGame.MoveClockRunning, 0);
+    EXPECT_GT(CurrentGame.Move.Piece, 0);
+    EXPECT_EQ(CurrentGame.Now.Boards.PositivePast[44], EMPTY);
     // The next move of the player starts its own clock.
     ASSERT_TRUE(WaitForPlayerTurn());
     const uint32_t turnStart = ScriptNow;
     Frame();
-    EXPECT_EQ(MoveClockStart, turnStart);
+    EXPECT_EQ(CurrentGame.MoveClockStart, turnStart);
 }
 
 TEST_F(ClocksTest, PlayersMoveStopsTheMoveClock) {
@@ -87,11 +87,11 @@ TEST_F(ClocksTest, PlayersMoveStopsTheMoveClock) {
     Frame();
     ScriptNow = 4000;
     PlayMove(12, 33);
-    EXPECT_EQ(MoveClockRunning, 0);
+    EXPECT_EQ(CurrentGame.MoveClockRunning, 0);
     ScriptNow = 9000;
     Frame();
-    EXPECT_EQ(MatchBoards.Current[12], EMPTY);
-    EXPECT_EQ(MoveTo, 33);  // the player's own move, not a random one
+    EXPECT_EQ(CurrentGame.Now.Boards.Current[12], EMPTY);
+    EXPECT_EQ(CurrentGame.Move.To, 33);  // the player's own move, not a random one
 }
 
 TEST_F(ClocksTest, ClocksSetToZeroAreOff) {
@@ -102,11 +102,11 @@ TEST_F(ClocksTest, ClocksSetToZeroAreOff) {
         ScriptNow = t;
         Frame();
     }
-    EXPECT_EQ(MatchState, MATCH_TURN);
-    EXPECT_EQ(Winner, 0);
-    EXPECT_EQ(MoveClockRunning, 0);
+    EXPECT_EQ(CurrentGame.State, MATCH_TURN);
+    EXPECT_EQ(CurrentGame.Winner, 0);
+    EXPECT_EQ(CurrentGame.MoveClockRunning, 0);
     EXPECT_EQ(MatchSettings.ClockSeconds[CLOCK_GAME], 0);
-    EXPECT_TRUE(SameBoard(MatchBoards.Current, START_POSITION));
+    EXPECT_TRUE(SameBoard(CurrentGame.Now.Boards.Current, START_POSITION));
 }
 
 TEST_F(ClocksTest, ClocksStandStillOnTheComputersTurnAndAfterTheGame) {
@@ -115,13 +115,13 @@ TEST_F(ClocksTest, ClocksStandStillOnTheComputersTurnAndAfterTheGame) {
     ScriptNow = 8000;
     Frame();
     EXPECT_EQ(MatchSettings.ClockSeconds[CLOCK_GAME], 3600);
-    EXPECT_EQ(MoveClockRunning, 0);
-    Winner = 1;
-    SideToMove = 2;
+    EXPECT_EQ(CurrentGame.MoveClockRunning, 0);
+    CurrentGame.Winner = 1;
+    CurrentGame.SideToMove = 2;
     ScriptNow = 20000;
     Frame();
     EXPECT_EQ(MatchSettings.ClockSeconds[CLOCK_GAME], 3600);
-    EXPECT_EQ(MoveClockRunning, 0);
+    EXPECT_EQ(CurrentGame.MoveClockRunning, 0);
 }
 
 TEST(MoveClockHandTest, TurnsOnceCounterClockwiseInTheTimeAllowed) {

@@ -1,21 +1,20 @@
+// The match tests' fixture and the helpers that play frames of the real scenes.
 #include "tests/match/match_fixture.h"
-
-#include <unistd.h>
 
 #include <cstdlib>
 
 void MatchTest::SetUp() {
-    TempDirectoryTest::SetUp();
-    ASSERT_EQ(symlink(MARROWGATE_DATA_DIR, "Data"), 0);
+    ASSERT_TRUE(EnterPlayFolder(&Place, "marrowgate-match-test", MARROWGATE_DATA_DIR));
+    Directory = Place.Folder;
     StartScriptedInput(INPUT_KEYBOARD);
     StartSound(nullptr);
     LoadSound(SOUND_PLAIN, "Data/Sound/se00.wav", SOUND_LEAVE);  // the title leaves it there
     SetDefaultMatchSettings();
     // Each test starts from a new game, also when they share one process.
     ResetMatch();
-    for (int32_t camera = 1; camera < CAMERA_COUNT; ++camera) Cameras[camera] = {};
-    MoveAnimationOn = 1;
-    GameClockStarted = 0;
+    for (int32_t camera = 1; camera < CAMERA_COUNT; ++camera) MatchCamera(camera) = {};
+    ProgramRun.MoveAnimationOn = 1;
+    ProgramRun.GameClockStarted = 0;
 }
 
 void MatchTest::TearDown() {
@@ -46,29 +45,39 @@ void Tap(int key) {
 }
 
 void TapCursorTo(SquareIndex square) {
-    for (int32_t steps = 0; steps < 16 && CursorSquare != square; ++steps) {
-        if (SquareRow(CursorSquare) < SquareRow(square)) Tap(DIK_UP);
-        else if (SquareRow(CursorSquare) > SquareRow(square)) Tap(DIK_DOWN);
-        else if (SquareColumn(CursorSquare) < SquareColumn(square)) Tap(DIK_RIGHT);
+    for (int32_t steps = 0; steps < 16 && CurrentGame.Cursor != square; ++steps) {
+        if (SquareRow(CurrentGame.Cursor) < SquareRow(square)) Tap(DIK_UP);
+        else if (SquareRow(CurrentGame.Cursor) > SquareRow(square)) Tap(DIK_DOWN);
+        else if (SquareColumn(CurrentGame.Cursor) < SquareColumn(square)) Tap(DIK_RIGHT);
         else Tap(DIK_LEFT);
     }
-    ASSERT_EQ(CursorSquare, square);
+    ASSERT_EQ(CurrentGame.Cursor, square);
 }
 
 bool WaitForPlayerTurn(int32_t maxFrames) {
     for (int32_t frame = 0; frame < maxFrames; ++frame) {
-        if (Winner != 0) return true;
-        if (MatchState == MATCH_TURN && SideToMove == MatchSettings.PlayerSide) return true;
+        if (CurrentGame.Winner != 0) return true;
+        if (CurrentGame.State == MATCH_TURN && CurrentGame.SideToMove == MatchSettings.PlayerSide) return true;
         ScriptNow += 100;
         Frame();
     }
     return false;
 }
 
+bool WaitForPlayerChoice(int32_t maxFrames) {
+    for (int32_t frame = 0; frame < maxFrames && CurrentGame.State != MATCH_PROMOTION; ++frame) {
+        if (CurrentGame.Winner != 0) return true;
+        if (CurrentGame.State == MATCH_TURN && CurrentGame.SideToMove == MatchSettings.PlayerSide) return true;
+        ScriptNow += 100;
+        Frame();
+    }
+    return CurrentGame.State == MATCH_PROMOTION;
+}
+
 void PlayMove(SquareIndex from, SquareIndex to) {
     TapCursorTo(from);
     Tap(KEY_DECISION);
-    ASSERT_EQ(SelectedSquare, from);
+    ASSERT_EQ(CurrentGame.Selected, from);
     TapCursorTo(to);
     Tap(KEY_DECISION);
 }
@@ -79,23 +88,23 @@ void SetPosition(std::initializer_list<PlacedPiece> pieces) {
     for (int32_t row = 1; row <= 8; ++row)
         for (int32_t column = 1; column <= 8; ++column) board[MakeSquare(row, column)] = EMPTY;
     for (const PlacedPiece& placed : pieces) board[placed.Square] = placed.Piece;
-    CopyBoard(MatchBoards.Current, board);
-    CopyBoard(MatchBoards.PositivePast, board);
-    CopyBoard(MatchBoards.NegativePast, board);
-    MatchFlags = {1, 1, 1, 1, 0, 0};
-    LoadMarkBoard(board);
+    CopyBoard(CurrentGame.Now.Boards.Current, board);
+    CopyBoard(CurrentGame.Now.Boards.PositivePast, board);
+    CopyBoard(CurrentGame.Now.Boards.NegativePast, board);
+    CurrentGame.Now.Flags = {1, 1, 1, 1, 0, 0};
+    LoadMarks(&CurrentGame.Move, board);
 }
 
 std::vector<SquareIndex> PlayerTargets(SquareIndex square) {
     std::vector<SquareIndex> targets;
-    const SquareIndex from = MoveFrom;
-    const PieceCode piece = MovingPiece;
-    if (MarkMovesFromSquare(square, &MatchBoards, &MatchFlags))
+    const SquareIndex from = CurrentGame.Move.From;
+    const PieceCode piece = CurrentGame.Move.Piece;
+    if (MarkMovesFromSquare(square, CurrentGame.Now, &CurrentGame.Move))
         for (SquareIndex s = 11; s <= 88; ++s)
-            if (IsPlayableSquare(s) && MarkBoard[s] >= 10) targets.push_back(s);
-    LoadMarkBoard(MatchBoards.Current);
-    MoveFrom = from;
-    MovingPiece = piece;
+            if (IsPlayableSquare(s) && CurrentGame.Move.Marks[s] >= 10) targets.push_back(s);
+    LoadMarks(&CurrentGame.Move, CurrentGame.Now.Boards.Current);
+    CurrentGame.Move.From = from;
+    CurrentGame.Move.Piece = piece;
     return targets;
 }
 
@@ -103,4 +112,23 @@ bool SameBoard(const int32_t* a, const int32_t* b) {
     for (int32_t i = 0; i < BOARD_CELLS; ++i)
         if (a[i] != b[i]) return false;
     return true;
+}
+
+Choice ChoosePlayerMove(std::mt19937* random) {
+    std::vector<Choice> all;
+    Choice best;
+    int32_t bestGain = 0;
+    for (SquareIndex s = 11; s <= 88; ++s) {
+        if (!IsPlayableSquare(s) || CurrentGame.Now.Boards.Current[s] <= 0) continue;
+        for (SquareIndex target : PlayerTargets(s)) {
+            all.push_back({s, target});
+            const int32_t gain = -CurrentGame.Now.Boards.Current[target];
+            if (gain > bestGain) {
+                bestGain = gain;
+                best = {s, target};
+            }
+        }
+    }
+    if (bestGain > 0 || all.empty()) return best;
+    return all[(*random)() % all.size()];
 }

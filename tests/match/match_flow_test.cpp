@@ -12,29 +12,31 @@ using MatchFlowTest = MatchTest;
 int32_t FrameOfComputerMove() {
     for (int32_t frame = 1; frame <= 20; ++frame) {
         Frame();
-        if (MatchState == MATCH_MOVING) return frame;
-        EXPECT_EQ(MatchState, MATCH_TURN);
+        if (CurrentGame.State == MATCH_MOVING) return frame;
+        EXPECT_EQ(CurrentGame.State, MATCH_TURN);
     }
     return -1;
 }
 
 TEST_F(MatchFlowTest, ComputerMovesInTheEleventhFrameWithOneView) {
     StartMatch(2, 0);
-    ASSERT_EQ(Cameras[1].Up.Y, 0.0f);  // never placed yet
+    ASSERT_EQ(MatchCamera(1).Up.Y, 0.0f);  // never placed yet
     EXPECT_EQ(FrameOfComputerMove(), 11);
-    EXPECT_EQ(Cameras[1].Up.Y, 1.0f);  // placed also with one view: part of the rand() order
-    EXPECT_EQ(ThinkCounter, 0);
+    EXPECT_EQ(MatchCamera(1).Up.Y, 1.0f);  // placed also with one view: part of the rand() order
+    EXPECT_EQ(CurrentGame.ThinkCounter, 0);
     // NegativePast shows the position with the computer's piece lifted.
-    EXPECT_TRUE(SameBoard(MatchBoards.NegativePast, MatchBoards.Current));
-    EXPECT_EQ(MatchBoards.Current[MoveFrom], EMPTY);
-    EXPECT_EQ(CursorSquare, MoveTo);
-    EXPECT_EQ(SelectedSquare, MoveFrom);
+    EXPECT_TRUE(SameBoard(CurrentGame.Now.Boards.NegativePast, CurrentGame.Now.Boards.Current));
+    EXPECT_EQ(CurrentGame.Now.Boards.Current[CurrentGame.Move.From], EMPTY);
+    EXPECT_EQ(CurrentGame.Cursor, CurrentGame.Move.To);  // the cursor follows the computer's move
+    EXPECT_EQ(CurrentGame.ComputerMove.From, CurrentGame.Move.From);
+    EXPECT_EQ(CurrentGame.ComputerMove.To, CurrentGame.Move.To);
+    EXPECT_EQ(CurrentGame.Selected, -1);  // which is not a selection
 }
 
 TEST_F(MatchFlowTest, ComputerMovesInTheThirdFrameWithFourViews) {
     StartMatch(2, 1);
     EXPECT_EQ(FrameOfComputerMove(), 3);
-    EXPECT_EQ(ThinkCounter, 0);
+    EXPECT_EQ(CurrentGame.ThinkCounter, 0);
 }
 
 // The landing is drawn in every view but changes the state once, in the last view: after
@@ -42,145 +44,145 @@ TEST_F(MatchFlowTest, ComputerMovesInTheThirdFrameWithFourViews) {
 TEST_F(MatchFlowTest, LandingIsHandledInTheLastOfFourViews) {
     StartMatch(2, 1);
     ASSERT_EQ(FrameOfComputerMove(), 3);
-    const SquareIndex to = MoveTo;
-    const PieceCode piece = MovingPiece;
-    for (int32_t frame = 0; frame < 100 && MatchState == MATCH_MOVING; ++frame) {
+    const SquareIndex to = CurrentGame.Move.To;
+    const PieceCode piece = CurrentGame.Move.Piece;
+    for (int32_t frame = 0; frame < 100 && CurrentGame.State == MATCH_MOVING; ++frame) {
         ScriptNow += 100;
         Frame();
     }
-    EXPECT_EQ(MatchState, MATCH_AFTER_MOVE);
-    EXPECT_EQ(SideToMove, 1);
-    EXPECT_EQ(MatchBoards.Current[to], piece);
+    EXPECT_EQ(CurrentGame.State, MATCH_AFTER_MOVE);
+    EXPECT_EQ(CurrentGame.SideToMove, 1);
+    EXPECT_EQ(CurrentGame.Now.Boards.Current[to], piece);
     Frame();
-    EXPECT_EQ(MatchState, MATCH_TURN);
-    EXPECT_EQ(SideToMove, 2);
-    EXPECT_EQ(SelectedSquare, -1);
-    EXPECT_EQ(CursorSquare, to);
+    EXPECT_EQ(CurrentGame.State, MATCH_TURN);
+    EXPECT_EQ(CurrentGame.SideToMove, 2);
+    EXPECT_EQ(CurrentGame.Selected, -1);
+    EXPECT_EQ(CurrentGame.Cursor, to);
 }
 
 TEST_F(MatchFlowTest, PlayerMoveLiftsThePieceAndRefreshesPositivePast) {
     StartMatch(1, 1);
     PlayMove(12, 33);
-    EXPECT_EQ(MatchState, MATCH_MOVING);
-    EXPECT_EQ(MatchBoards.Current[12], EMPTY);
-    EXPECT_TRUE(SameBoard(MatchBoards.PositivePast, MatchBoards.Current));
-    EXPECT_EQ(MoveClockRunning, 0);
+    EXPECT_EQ(CurrentGame.State, MATCH_MOVING);
+    EXPECT_EQ(CurrentGame.Now.Boards.Current[12], EMPTY);
+    EXPECT_TRUE(SameBoard(CurrentGame.Now.Boards.PositivePast, CurrentGame.Now.Boards.Current));
+    EXPECT_EQ(CurrentGame.MoveClockRunning, 0);
     ASSERT_TRUE(WaitForPlayerTurn());
-    EXPECT_EQ(MatchBoards.Current[33], PIECE_KNIGHT);
+    EXPECT_EQ(CurrentGame.Now.Boards.Current[33], PIECE_KNIGHT);
 }
 
 TEST_F(MatchFlowTest, ComputerPieceShowsItsMarksButTakesNoTarget) {
     StartMatch(1, 0);
     TapCursorTo(72);
     Tap(KEY_DECISION);
-    EXPECT_EQ(SelectedSquare, 72);
-    EXPECT_EQ(MarkBoard[62], -MARK_PAWN);  // drawn in the computer's texture
-    EXPECT_EQ(MarkBoard[52], -MARK_PAWN);
+    EXPECT_EQ(CurrentGame.Selected, 72);
+    EXPECT_EQ(CurrentGame.Move.Marks[62], -MARK_PAWN);  // drawn in the computer's texture
+    EXPECT_EQ(CurrentGame.Move.Marks[52], -MARK_PAWN);
     TapCursorTo(62);
     Tap(KEY_DECISION);
-    EXPECT_EQ(MatchState, MATCH_TURN);
-    EXPECT_TRUE(SameBoard(MatchBoards.Current, START_POSITION));
-    EXPECT_EQ(SelectedSquare, 72);
+    EXPECT_EQ(CurrentGame.State, MATCH_TURN);
+    EXPECT_TRUE(SameBoard(CurrentGame.Now.Boards.Current, START_POSITION));
+    EXPECT_EQ(CurrentGame.Selected, 72);
     Tap(KEY_CANCEL);
-    EXPECT_EQ(SelectedSquare, -1);
-    EXPECT_TRUE(SameBoard(MarkBoard, MatchBoards.Current));
+    EXPECT_EQ(CurrentGame.Selected, -1);
+    EXPECT_TRUE(SameBoard(CurrentGame.Move.Marks, CurrentGame.Now.Boards.Current));
 }
 
 TEST_F(MatchFlowTest, DecisionOnAnUnmarkedSquareKeepsTheSelection) {
     StartMatch(1, 0);
     PlayMove(12, 45);  // a knight cannot go there
-    EXPECT_EQ(MatchState, MATCH_TURN);
-    EXPECT_EQ(SelectedSquare, 12);
+    EXPECT_EQ(CurrentGame.State, MATCH_TURN);
+    EXPECT_EQ(CurrentGame.Selected, 12);
     TapCursorTo(44);
     Tap(KEY_DECISION);
-    EXPECT_EQ(SelectedSquare, 12);
+    EXPECT_EQ(CurrentGame.Selected, 12);
     TapCursorTo(31);
     Tap(KEY_DECISION);
-    EXPECT_EQ(MatchState, MATCH_MOVING);
+    EXPECT_EQ(CurrentGame.State, MATCH_MOVING);
 }
 
 TEST_F(MatchFlowTest, SelectionOfAPieceWithoutMovesIsRefused) {
     StartMatch(1, 0);
     TapCursorTo(11);
     Tap(KEY_DECISION);  // the rook is shut in
-    EXPECT_EQ(SelectedSquare, -1);
+    EXPECT_EQ(CurrentGame.Selected, -1);
     TapCursorTo(44);
     Tap(KEY_DECISION);  // nothing there
-    EXPECT_EQ(SelectedSquare, -1);
+    EXPECT_EQ(CurrentGame.Selected, -1);
 }
 
 TEST_F(MatchFlowTest, ComputerTurnIgnoresTheCursorButNotTheOtherButtons) {
     StartMatch(2, 0);
     Frame();  // the search puts the cursor on its destination
-    const SquareIndex cursor = CursorSquare, origin = SelectedSquare;
+    const SquareIndex cursor = CurrentGame.Cursor, origin = CurrentGame.Selected;
     Tap(DIK_UP);
     Tap(KEY_DECISION);
     Tap(KEY_CANCEL);
-    EXPECT_EQ(MatchState, MATCH_TURN);
-    EXPECT_EQ(SideToMove, 1);
-    EXPECT_EQ(CursorSquare, cursor);
-    EXPECT_EQ(SelectedSquare, origin);
+    EXPECT_EQ(CurrentGame.State, MATCH_TURN);
+    EXPECT_EQ(CurrentGame.SideToMove, 1);
+    EXPECT_EQ(CurrentGame.Cursor, cursor);
+    EXPECT_EQ(CurrentGame.Selected, origin);
     Frame({KEY_HELP2});
-    EXPECT_NE(Cameras[0].Eye.Y, 7.0f);
+    EXPECT_NE(MatchCamera(0).Eye.Y, 7.0f);
     Frame({KEY_HELP5});
-    EXPECT_EQ(Cameras[0].Eye.Y, 7.0f);
-    EXPECT_EQ(Cameras[0].Eye.Z, -6.5f);
+    EXPECT_EQ(MatchCamera(0).Eye.Y, 7.0f);
+    EXPECT_EQ(MatchCamera(0).Eye.Z, -6.5f);
     Tap(KEY_HELP6);
-    EXPECT_EQ(MoveAnimationOn, 0);
+    EXPECT_EQ(ProgramRun.MoveAnimationOn, 0);
     Tap(KEY_HELP7);
-    EXPECT_EQ(Winner, 1);  // the player's side is 2: the computer's is 1
+    EXPECT_EQ(CurrentGame.Winner, 1);  // the player's side is 2: the computer's is 1
 }
 
 TEST_F(MatchFlowTest, ResignationAfterAWonGameShowsTheLoss) {
     StartMatch(1, 0);
-    Winner = 1;
-    MatchState = MATCH_OVER;
+    CurrentGame.Winner = 1;
+    CurrentGame.State = MATCH_OVER;
     Tap(KEY_HELP7);
-    EXPECT_EQ(Winner, 2);
+    EXPECT_EQ(CurrentGame.Winner, 2);
 }
 
 TEST_F(MatchFlowTest, AnimationToggleHoldsForLaterMoves) {
     StartMatch(1, 0);
     Tap(KEY_HELP6);
-    EXPECT_EQ(MoveAnimationOn, 0);
+    EXPECT_EQ(ProgramRun.MoveAnimationOn, 0);
     PlayMove(12, 33);
     // Placed at once: the move has landed by the next frame, with no sound.
-    EXPECT_EQ(MatchBoards.Current[33], PIECE_KNIGHT);
-    EXPECT_NE(MatchState, MATCH_MOVING);
+    EXPECT_EQ(CurrentGame.Now.Boards.Current[33], PIECE_KNIGHT);
+    EXPECT_NE(CurrentGame.State, MATCH_MOVING);
     EXPECT_FALSE(SoundIsPlaying(SOUND_SLIDE));
     Tap(KEY_HELP6);
-    EXPECT_EQ(MoveAnimationOn, 1);
+    EXPECT_EQ(ProgramRun.MoveAnimationOn, 1);
 }
 
 TEST_F(MatchFlowTest, ToggleDuringAMoveKeepsItsAnimation) {
     StartMatch(1, 0);
     PlayMove(12, 33);
-    ASSERT_EQ(MoveKind, MOVE_QUIET);
+    ASSERT_EQ(CurrentGame.AnimationPhase, MOVE_QUIET);
     Tap(KEY_HELP6);
-    EXPECT_EQ(MoveAnimationOn, 0);
-    EXPECT_EQ(MoveKind, MOVE_QUIET);
-    EXPECT_EQ(MatchState, MATCH_MOVING);
+    EXPECT_EQ(ProgramRun.MoveAnimationOn, 0);
+    EXPECT_EQ(CurrentGame.AnimationPhase, MOVE_QUIET);
+    EXPECT_EQ(CurrentGame.State, MATCH_MOVING);
     ResetMatch();
-    EXPECT_EQ(MoveAnimationOn, 0);  // kept for the next game
+    EXPECT_EQ(ProgramRun.MoveAnimationOn, 0);  // kept for the next game
 }
 
 // A held direction moves once, then after 300 ms in every frame. The repeat reading's delay
 // restarts on every frame with nothing held, also while the computer thinks.
 TEST_F(MatchFlowTest, FirstTapAfterALongComputerTurnMovesOnce) {
     StartMatch(2, 0);
-    MoveAnimationOn = 0;
+    ProgramRun.MoveAnimationOn = 0;
     Frame();          // the search
     ScriptNow = 5000;  // took five seconds
     ASSERT_TRUE(WaitForPlayerTurn());
-    const SquareIndex cursor = CursorSquare;
+    const SquareIndex cursor = CurrentGame.Cursor;
     ASSERT_GT(SquareRow(cursor), 3);  // where the computer's piece landed
     Frame({DIK_DOWN});
     Frame({DIK_DOWN});
     Frame({DIK_DOWN});
-    EXPECT_EQ(CursorSquare, cursor - 10);
+    EXPECT_EQ(CurrentGame.Cursor, cursor - 10);
     ScriptNow += 300;
     Frame({DIK_DOWN});
-    EXPECT_EQ(CursorSquare, cursor - 20);
+    EXPECT_EQ(CurrentGame.Cursor, cursor - 20);
 }
 
 struct CursorCase {
@@ -202,9 +204,9 @@ const CursorCase CURSOR_CASES[] = {
 };
 class MoveCursorTest : public testing::TestWithParam<CursorCase> {};
 TEST_P(MoveCursorTest, StopsAtTheEdges) {
-    CursorSquare = GetParam().From;
+    CurrentGame.Cursor = GetParam().From;
     MoveCursor(GetParam().Directions);
-    EXPECT_EQ(CursorSquare, GetParam().To);
+    EXPECT_EQ(CurrentGame.Cursor, GetParam().To);
 }
 INSTANTIATE_TEST_SUITE_P(Cases, MoveCursorTest, testing::ValuesIn(CURSOR_CASES),
                          [](const testing::TestParamInfo<CursorCase>& info) { return std::string(info.param.Name); });
@@ -223,9 +225,9 @@ TEST_P(DetectKingCaptureTest, FindsTheMissingKing) {
     board[15] = board[85] = EMPTY;
     for (const PlacedPiece& king : GetParam().Kings) board[king.Square] = king.Piece;
     MatchSettings.PlayerSide = GetParam().PlayerSide;
-    Winner = 0;
+    CurrentGame.Winner = 0;
     EXPECT_EQ(DetectKingCapture(board), GetParam().Captured);
-    EXPECT_EQ(Winner, GetParam().Winner);
+    EXPECT_EQ(CurrentGame.Winner, GetParam().Winner);
 }
 INSTANTIATE_TEST_SUITE_P(
     Cases, DetectKingCaptureTest,
@@ -239,54 +241,53 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ResetMatchTest, ResetsTheGameAndKeepsTheToggleAndTheRandomCameras) {
     MatchSettings.PlayerSide = 1;
-    MatchBoards.Current[44] = -5;
-    MatchBoards.PositivePast[44] = 3;
-    MatchFlags = {1, 1, 1, 1, 1, 1};
-    SearchOutcome = 2;
-    SideToMove = 2;
-    Winner = 2;
-    BoardStyle = PieceStyle = 1;
-    SelectedSquare = 33;
-    CursorSquare = 55;
-    Cameras[0].Eye = {1, 2, 3};
-    Cameras[2].Eye = {4, 5, 6};
-    MatchState = MATCH_OVER;
-    ThinkCounter = 4;
-    MoveClockRunning = 1;
-    MoveAnimationOn = 0;
-    AnimationStarted = 1;
+    CurrentGame.Now.Boards.Current[44] = -5;
+    CurrentGame.Now.Boards.PositivePast[44] = 3;
+    CurrentGame.Now.Flags = {1, 1, 1, 1, 1, 1};
+    CurrentGame.SearchOutcome = 2;
+    CurrentGame.SideToMove = 2;
+    CurrentGame.Winner = 2;
+    CurrentGame.BoardStyle = CurrentGame.PieceStyle = 1;
+    CurrentGame.Selected = 33;
+    CurrentGame.Cursor = 55;
+    MatchCamera(0).Eye = {1, 2, 3};
+    MatchCamera(2).Eye = {4, 5, 6};
+    CurrentGame.State = MATCH_OVER;
+    CurrentGame.ThinkCounter = 4;
+    CurrentGame.MoveClockRunning = 1;
+    ProgramRun.MoveAnimationOn = 0;
+    CurrentGame.AnimationStarted = 1;
     ResetMatch();
-    EXPECT_TRUE(SameBoard(MatchBoards.Current, START_POSITION));
-    EXPECT_TRUE(SameBoard(MatchBoards.PositivePast, START_POSITION));
-    EXPECT_TRUE(SameBoard(MatchBoards.NegativePast, START_POSITION));
+    EXPECT_TRUE(SameBoard(CurrentGame.Now.Boards.Current, START_POSITION));
+    EXPECT_TRUE(SameBoard(CurrentGame.Now.Boards.PositivePast, START_POSITION));
+    EXPECT_TRUE(SameBoard(CurrentGame.Now.Boards.NegativePast, START_POSITION));
     const PositionFlags none = {};
-    EXPECT_EQ(std::memcmp(&MatchFlags, &none, sizeof none), 0);
-    EXPECT_EQ(SearchOutcome, 0);
-    EXPECT_EQ(SideToMove, 1);
-    EXPECT_EQ(Winner, 0);
-    EXPECT_EQ(BoardStyle, 0);
-    EXPECT_EQ(PieceStyle, 0);
-    EXPECT_EQ(SelectedSquare, -1);
-    EXPECT_EQ(CursorSquare, 11);
-    EXPECT_EQ(std::memcmp(&Cameras[0], &PLAYER_CAMERA_START, sizeof(Camera)), 0);
-    EXPECT_EQ(Cameras[2].Eye.X, 4.0f);
-    EXPECT_EQ(MatchState, MATCH_TURN);
-    EXPECT_EQ(ThinkCounter, 0);
-    EXPECT_EQ(MoveClockRunning, 0);
-    EXPECT_EQ(MoveAnimationOn, 0);
-    EXPECT_EQ(AnimationStarted, 0);
+    EXPECT_EQ(std::memcmp(&CurrentGame.Now.Flags, &none, sizeof none), 0);
+    EXPECT_EQ(CurrentGame.SearchOutcome, 0);
+    EXPECT_EQ(CurrentGame.SideToMove, 1);
+    EXPECT_EQ(CurrentGame.Winner, 0);
+    EXPECT_EQ(CurrentGame.BoardStyle, 0);
+    EXPECT_EQ(CurrentGame.PieceStyle, 0);
+    EXPECT_EQ(CurrentGame.Selected, -1);
+    EXPECT_EQ(CurrentGame.Cursor, 11);
+    EXPECT_EQ(std::memcmp(&MatchCamera(0), &PLAYER_CAMERA_START, sizeof(Camera)), 0);
+    EXPECT_EQ(MatchCamera(2).Eye.X, 4.0f);
+    EXPECT_EQ(CurrentGame.State, MATCH_TURN);
+    EXPECT_EQ(CurrentGame.ThinkCounter, 0);
+    EXPECT_EQ(CurrentGame.MoveClockRunning, 0);
+    EXPECT_EQ(ProgramRun.MoveAnimationOn, 0);
+    EXPECT_EQ(CurrentGame.AnimationStarted, 0);
 }
 
 // Read before any test runs: the values the program starts with.
-const SquareIndex CURSOR_AT_START = CursorPair[0];
-const SquareIndex SELECTION_AT_START = CursorPair[1];
-const int32_t SIDE_AT_START = SideToMove;
+const SquareIndex CURSOR_AT_START = CurrentGame.Cursor;
+const SquareIndex SELECTION_AT_START = CurrentGame.Selected;
+const int32_t SIDE_AT_START = CurrentGame.SideToMove;
 
 TEST(MatchStartTest, FirstMatchOfTheRunStartsOnSquare22) {
     EXPECT_EQ(CURSOR_AT_START, 22);
     EXPECT_EQ(SELECTION_AT_START, -1);
     EXPECT_EQ(SIDE_AT_START, 1);
-    EXPECT_EQ(&SelectedSquare, &CursorSquare + 1);  // one pair, destination first
 }
 
 }  // namespace

@@ -8,54 +8,54 @@ using PromotionTest = MatchTest;
 
 TEST_F(PromotionTest, ChoiceRunsFromKnightToQueenAndTheQueenGivesCheck) {
     StartMatch(1, 0);
-    MoveAnimationOn = 0;
+    ProgramRun.MoveAnimationOn = 0;
     LoadSound(SOUND_PLAIN, "Data/Sound/check.wav", SOUND_CHECK);
     SetPosition({{15, 6}, {57, -6}, {77, 1}});
     PlayMove(77, 87);
-    EXPECT_EQ(MatchState, MATCH_PROMOTION);
-    EXPECT_EQ(SelectedSquare, PROMOTION_FIRST);
+    EXPECT_EQ(CurrentGame.State, MATCH_PROMOTION);
+    EXPECT_EQ(CurrentGame.PromotionChoice, PROMOTION_FIRST);
     Frame();
-    EXPECT_EQ(MatchBoards.Current[87], PIECE_KNIGHT);
+    EXPECT_EQ(CurrentGame.Now.Boards.Current[87], PIECE_KNIGHT);
     Tap(DIK_LEFT);
-    EXPECT_EQ(SelectedSquare, PIECE_KNIGHT);
+    EXPECT_EQ(CurrentGame.PromotionChoice, PIECE_KNIGHT);
     Tap(DIK_UP);
     Tap(DIK_DOWN);
-    EXPECT_EQ(SelectedSquare, PIECE_KNIGHT);
+    EXPECT_EQ(CurrentGame.PromotionChoice, PIECE_KNIGHT);
     const PieceCode expected[] = {PIECE_BISHOP, PIECE_ROOK, PIECE_QUEEN, PIECE_QUEEN};
     for (PieceCode piece : expected) {
         Tap(DIK_RIGHT);
-        EXPECT_EQ(SelectedSquare, piece);
-        EXPECT_EQ(MatchBoards.Current[87], piece);  // what the 2D board shows
+        EXPECT_EQ(CurrentGame.PromotionChoice, piece);
+        EXPECT_EQ(CurrentGame.Now.Boards.Current[87], piece);  // what the 2D board shows
     }
     Tap(DIK_LEFT);
-    EXPECT_EQ(MatchBoards.Current[87], PIECE_ROOK);
+    EXPECT_EQ(CurrentGame.Now.Boards.Current[87], PIECE_ROOK);
     Tap(DIK_RIGHT);
-    EXPECT_EQ(MatchState, MATCH_PROMOTION);
+    EXPECT_EQ(CurrentGame.State, MATCH_PROMOTION);
     // The game clock stands still while the player chooses.
     ScriptNow += 10000;
     Frame();
     EXPECT_EQ(MatchSettings.ClockSeconds[CLOCK_GAME], 3600);
     Frame({KEY_DECISION});
-    EXPECT_EQ(MatchState, MATCH_AFTER_MOVE);
+    EXPECT_EQ(CurrentGame.State, MATCH_AFTER_MOVE);
     Frame();
-    EXPECT_EQ(MatchState, MATCH_TURN);
-    EXPECT_EQ(SideToMove, 2);
-    EXPECT_EQ(SelectedSquare, -1);
-    EXPECT_EQ(MatchBoards.Current[87], PIECE_QUEEN);
-    EXPECT_EQ(MatchFlags.NegativeInCheck, 1);  // the queen on 87 sees the king on 57
+    EXPECT_EQ(CurrentGame.State, MATCH_TURN);
+    EXPECT_EQ(CurrentGame.SideToMove, 2);
+    EXPECT_EQ(CurrentGame.Selected, -1);
+    EXPECT_EQ(CurrentGame.Now.Boards.Current[87], PIECE_QUEEN);
+    EXPECT_EQ(CurrentGame.Now.Flags.NegativeInCheck, 1);  // the queen on 87 sees the king on 57
     EXPECT_TRUE(SoundIsPlaying(SOUND_CHECK));
 }
 
 TEST_F(PromotionTest, KnightChosenAtOnceStaysAKnight) {
     StartMatch(1, 0);
-    MoveAnimationOn = 0;
+    ProgramRun.MoveAnimationOn = 0;
     SetPosition({{15, 6}, {85, -6}, {71, 1}});
     PlayMove(71, 81);
-    ASSERT_EQ(MatchState, MATCH_PROMOTION);
+    ASSERT_EQ(CurrentGame.State, MATCH_PROMOTION);
     Tap(KEY_DECISION);
-    EXPECT_EQ(MatchBoards.Current[81], PIECE_KNIGHT);
-    EXPECT_EQ(MatchState, MATCH_TURN);
-    EXPECT_EQ(MatchFlags.NegativeInCheck, 0);
+    EXPECT_EQ(CurrentGame.Now.Boards.Current[81], PIECE_KNIGHT);
+    EXPECT_EQ(CurrentGame.State, MATCH_TURN);
+    EXPECT_EQ(CurrentGame.Now.Flags.NegativeInCheck, 0);
 }
 
 TEST(PromotionPiecesTest, ChosenPieceStandsHigherAndTurnsFaster) {

@@ -30,32 +30,32 @@ void ExpectCamera(const Camera& shown, const Camera& expected, int32_t index) {
 
 TEST(PlaceRandomCameras, DrawsEyeTargetAndUpOfCameras1To3InOrder) {
     for (unsigned seed : {1u, 7u, 2024u, 99991u}) {
-        const Camera player = Cameras[0];
+        const Camera player = MatchCamera(0);
         std::srand(seed);
         PlaceRandomCameras();
         int32_t next = std::rand();
         std::srand(seed);
-        for (int32_t index = 1; index <= 3; ++index) ExpectCamera(Cameras[index], ExpectedCamera(), index);
+        for (int32_t index = 1; index <= 3; ++index) ExpectCamera(MatchCamera(index), ExpectedCamera(), index);
         EXPECT_EQ(next, std::rand()) << "24 values drawn, no more";
-        ExpectCamera(Cameras[0], player, 0);
+        ExpectCamera(MatchCamera(0), player, 0);
     }
 }
 
 TEST(PlayerCamera, Help2ThrowsTheEyeAndHelp5BringsItBack) {
-    Cameras[0] = {{0, 7, -6.5f}, {0, 1, 0}, {0, 1, 0}};
+    MatchCamera(0) = {{0, 7, -6.5f}, {0, 1, 0}, {0, 1, 0}};
     std::srand(5);
     ThrowPlayerCamera();
     std::srand(5);
     float x = float(std::rand() % 10 - 5), y = float(std::rand() % 6 + 1), z = float(std::rand() % 10 - 5);
-    EXPECT_EQ(Cameras[0].Eye.X, x);
-    EXPECT_EQ(Cameras[0].Eye.Y, y);
-    EXPECT_EQ(Cameras[0].Eye.Z, z);
-    EXPECT_EQ(Cameras[0].At.Y, 1.0f);
-    EXPECT_EQ(Cameras[0].Up.Y, 1.0f);
+    EXPECT_EQ(MatchCamera(0).Eye.X, x);
+    EXPECT_EQ(MatchCamera(0).Eye.Y, y);
+    EXPECT_EQ(MatchCamera(0).Eye.Z, z);
+    EXPECT_EQ(MatchCamera(0).At.Y, 1.0f);
+    EXPECT_EQ(MatchCamera(0).Up.Y, 1.0f);
     RestorePlayerCamera();
-    EXPECT_EQ(Cameras[0].Eye.X, 0.0f);
-    EXPECT_EQ(Cameras[0].Eye.Y, 7.0f);
-    EXPECT_EQ(Cameras[0].Eye.Z, -6.5f);
+    EXPECT_EQ(MatchCamera(0).Eye.X, 0.0f);
+    EXPECT_EQ(MatchCamera(0).Eye.Y, 7.0f);
+    EXPECT_EQ(MatchCamera(0).Eye.Z, -6.5f);
 }
 
 TEST(CameraUsable, EyeOnTargetOrUpAlongTheSightCannotBeLookedThrough) {
@@ -87,7 +87,7 @@ unsigned SeedWithUnusableCamera2() {
     for (unsigned seed = 1; seed < 100000; ++seed) {
         std::srand(seed);
         PlaceRandomCameras();
-        if (!IsCameraUsable(Cameras[2]) && IsCameraUsable(Cameras[1]) && IsCameraUsable(Cameras[3])) return seed;
+        if (!IsCameraUsable(MatchCamera(2)) && IsCameraUsable(MatchCamera(1)) && IsCameraUsable(MatchCamera(3))) return seed;
     }
     return 0;
 }
@@ -104,24 +104,24 @@ TEST_F(MatchViewTest, AnUnusableRandomCameraLeavesItsViewBlackAndTheOthersDrawn)
     EXPECT_FALSE(SetUpMatchView(3));
     EXPECT_TRUE(FiniteMatrix(GetDeviceState()->View));
     EXPECT_EQ(std::rand(), next) << "setting up the view draws no random number";
-    ThinkCounter = 1;  // the cameras stay as placed: no new placement, no search
+    CurrentGame.ThinkCounter = 1;  // the cameras stay as placed: no new placement, no search
     DrawFrame("unusable_camera");
-    EXPECT_EQ(ThinkCounter, 9) << "the black view's pass still counts";
+    EXPECT_EQ(CurrentGame.ThinkCounter, 9) << "the black view's pass still counts";
     const Rgba black = {0, 0, 0, 255};
     EXPECT_EQ(CountOther(0, 300, 300, 600, black), 0) << "view 3 stays black";
     EXPECT_GT(CountOther(0, 0, 300, 300, black), 10000) << "view 1";
     EXPECT_GT(CountOther(300, 0, 600, 300, black) + CountOther(300, 300, 600, 600, black), 0) << "views 2 and 4";
     EXPECT_GT(CountOther(600, 0, 800, 600, black), 100000) << "the panel";
     // The next placement that can be looked through draws the view again.
-    Cameras[2] = {{4, 2, -5}, {1, 2, -2}, {-1, 1, 0}};
+    MatchCamera(2) = {{4, 2, -5}, {1, 2, -2}, {-1, 1, 0}};
     EXPECT_TRUE(SetUpMatchView(3));
-    ThinkCounter = 1;
+    CurrentGame.ThinkCounter = 1;
     DrawFrame("usable_camera_again");
     EXPECT_GT(CountOther(0, 300, 300, 600, black), 10000);
 }
 
 TEST_F(MatchViewTest, ThePlayersThrownCameraOnItsTargetDrawsBlackToo) {
-    Cameras[0].Eye = Cameras[0].At;
+    MatchCamera(0).Eye = MatchCamera(0).At;
     DrawFrame("player_camera_on_target");
     EXPECT_TRUE(FiniteMatrix(GetDeviceState()->View));
     EXPECT_EQ(CountOther(0, 0, 600, 600, {0, 0, 0, 255}), 0);

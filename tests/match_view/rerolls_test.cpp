@@ -111,14 +111,14 @@ struct RerollCase {
 };
 
 const RerollCase REROLLS[] = {
-    {"board", RerollBoardStyle, &BoardStyle, &PieceStyle, TEXTURE_BOARD_ODD, false},
-    {"piece", RerollPieceStyle, &PieceStyle, &BoardStyle, TEXTURE_PLAYER_PIECES, true},
+    {"board", RerollBoardStyle, &CurrentGame.BoardStyle, &CurrentGame.PieceStyle, TEXTURE_BOARD_ODD, false},
+    {"piece", RerollPieceStyle, &CurrentGame.PieceStyle, &CurrentGame.BoardStyle, TEXTURE_PLAYER_PIECES, true},
 };
 
 TEST_F(RerollTest, EachRerollDrawsItsStyleThenTwoPicturesOrTwoColours) {
     for (const RerollCase& c : REROLLS)
         for (unsigned seed : MixedSeeds()) {
-            BoardStyle = PieceStyle = 0;
+            CurrentGame.BoardStyle = CurrentGame.PieceStyle = 0;
             std::srand(seed);
             c.Run();
             int32_t next = std::rand();

@@ -13,7 +13,7 @@ const Rgba GREEN = {0, 255, 0, 255};
 const Rgba BLACK = {0, 0, 0, 255};
 
 TEST_F(MatchViewTest, OneViewLightsTheCursorSquareYellow) {
-    CursorSquare = 44;  // empty at the start, so nothing stands on the lit square
+    CurrentGame.Cursor = 44;  // empty at the start, so nothing stands on the lit square
     DrawFrame("one_view");
     ScreenPoint centre = Project(0, SquareCentre(44));
     EXPECT_EQ(Pixel(centre.X, centre.Y), YELLOW);
@@ -28,7 +28,7 @@ TEST_F(MatchViewTest, OneViewLightsTheCursorSquareYellow) {
 TEST_F(MatchViewTest, TheMiniBoardShowsEachPieceOnItsSquare) {
     // An uneven position: a player's knight out on 33, a computer's pawn on 54, both e-pawns
     // and the computer's queen gone.
-    int32_t* board = MatchBoards.Current;
+    int32_t* board = CurrentGame.Now.Boards.Current;
     board[12] = EMPTY, board[33] = PIECE_KNIGHT;
     board[75] = EMPTY, board[54] = -PIECE_PAWN;
     board[25] = EMPTY, board[84] = EMPTY;
@@ -49,7 +49,7 @@ TEST_F(MatchViewTest, TheFaceShowsTheQuarterOfTheOutcome) {
     const TexCoordRect quarters[4] = {
         {0, 0, 0.5f, 0.5f}, {0.5f, 0, 1, 0.5f}, {0, 0.5f, 0.5f, 1}, {0.5f, 0.5f, 1, 1}};
     for (int32_t outcome : {0, 1, 2}) {
-        SearchOutcome = outcome;
+        CurrentGame.SearchOutcome = outcome;
         DrawFrame("face_" + std::to_string(outcome));
         BlockMeans face = ScreenBlocks({620, 20, 780, 180});
         EXPECT_EQ(NearestPart(face, "Data/Image/face.jpg", quarters, 4), outcome);
@@ -59,8 +59,8 @@ TEST_F(MatchViewTest, TheFaceShowsTheQuarterOfTheOutcome) {
 TEST_F(MatchViewTest, FourViewsShowTheBoardFromFourCamerasWhileTheComputerThinks) {
     StartGame(SIDE_SECOND, 1);  // the computer opens
     DrawFrame("four_views");
-    ASSERT_EQ(MatchState, MATCH_TURN);
-    ASSERT_EQ(ThinkCounter, 8) << "two frames of four passes";
+    ASSERT_EQ(CurrentGame.State, MATCH_TURN);
+    ASSERT_EQ(CurrentGame.ThinkCounter, 8) << "two frames of four passes";
     const int32_t quarters[4][2] = {{0, 0}, {300, 0}, {0, 300}, {300, 300}};
     for (const auto& q : quarters) {
         EXPECT_GT(CountOther(q[0], q[1], q[0] + 300, q[1] + 300, BLACK), 5000) << q[0] << "," << q[1];
@@ -92,14 +92,14 @@ TEST_F(MatchViewTest, MarksShowTranslucentPiecesInTheSideTextureAndBlend) {
         {"computer", 45, -MARK_QUEEN, [](Rgba c) { return Rgba{c.R, c.G, 255, 255}; }},
         {"castle", 36, MARK_CASTLE, [](Rgba c) { return Rgba{c.R, 0, 0, 255}; }},
     };
-    int32_t* board = MatchBoards.Current;
+    int32_t* board = CurrentGame.Now.Boards.Current;
     for (int32_t square = 11; square <= 88; ++square)
         if (IsPlayableSquare(square)) board[square] = EMPTY;
     board[11] = PIECE_KING;
-    LoadMarkBoard(board);
-    for (const Case& c : cases) MarkBoard[c.Square] = c.Mark;
-    SelectedSquare = 11;
-    CursorSquare = 18;
+    LoadMarks(&CurrentGame.Move, board);
+    for (const Case& c : cases) CurrentGame.Move.Marks[c.Square] = c.Mark;
+    CurrentGame.Selected = 11;
+    CurrentGame.Cursor = 18;
     DrawFrame("marks_blend");
     for (const Case& c : cases) {
         ScreenPoint body = Project(0, SquareCentre(c.Square, 0.3f));
@@ -112,7 +112,7 @@ TEST_F(MatchViewTest, MarksShowTranslucentPiecesInTheSideTextureAndBlend) {
 TEST_F(MatchViewTest, ASelectedKnightShowsItsTargetsOnGreen) {
     TapCursorTo(12);
     Tap(KEY_DECISION);
-    ASSERT_EQ(SelectedSquare, 12);
+    ASSERT_EQ(CurrentGame.Selected, 12);
     TapCursorTo(33);
     DrawFrame("selected_knight");
     // The near corners of a square stand in front of anything on it.
@@ -147,24 +147,24 @@ TEST_F(MatchViewTest, ThePromotionPanelTheChoiceNameAndTheMiniBoardFollowTheChoi
     BlockMeans names[PROMOTION_LAST + 1];
     for (int32_t kind = PROMOTION_FIRST; kind <= PROMOTION_LAST; ++kind) {
         SetPosition({{11, PIECE_KING}, {85, -PIECE_KING}, {44, -kind}});
-        CursorSquare = 44;
+        CurrentGame.Cursor = 44;
         DrawFrame("cursor_name_" + std::to_string(kind));
         names[kind] = ScreenBlocks(name);
     }
     // ...is the name of the choice while promoting.
     SetPosition({{11, PIECE_KING}, {85, -PIECE_KING}, {72, PIECE_PAWN}});
-    MoveAnimationOn = 0;  // the pawn lands at once
+    ProgramRun.MoveAnimationOn = 0;  // the pawn lands at once
     TapCursorTo(72);
     Tap(KEY_DECISION);
     TapCursorTo(82);
     Tap(KEY_DECISION);
     ASSERT_TRUE(FinishAnimation());
-    ASSERT_EQ(MatchState, MATCH_PROMOTION);
+    ASSERT_EQ(CurrentGame.State, MATCH_PROMOTION);
     Image sheet;
     ASSERT_TRUE(LoadImageFile("Data/Image/2dpiece.png", &sheet));
     for (int32_t choice = PROMOTION_FIRST; choice <= PROMOTION_LAST; ++choice) {
         if (choice > PROMOTION_FIRST) Tap(DIK_RIGHT);
-        ASSERT_EQ(SelectedSquare, choice);
+        ASSERT_EQ(CurrentGame.PromotionChoice, choice);
         DrawFrame("promotion_" + std::to_string(choice));
         EXPECT_EQ(BlockDistance(ScreenBlocks(name), names[choice]), 0.0f) << choice;
         EXPECT_EQ(NearestPart(ScreenBlocks({50, 20, 550, 150}), "Data/Image/rule.png", quarters, 4), 1);
@@ -182,8 +182,8 @@ TEST_F(MatchViewTest, TheJudgmentFollowsTheOutcome) {
         BlockMeans shown[2];  // won, lost
         for (int32_t lost : {0, 1}) {
             StartGame(playerSide);
-            MoveAnimationOn = 0;  // the queen lands at once
-            SideToMove = playerSide;
+            ProgramRun.MoveAnimationOn = 0;  // the queen lands at once
+            CurrentGame.SideToMove = playerSide;
             SetPosition({{11, PIECE_KING}, {55, PIECE_QUEEN}, {85, -PIECE_KING}});
             if (lost) {
                 Tap(KEY_HELP7);
@@ -193,9 +193,9 @@ TEST_F(MatchViewTest, TheJudgmentFollowsTheOutcome) {
                 TapCursorTo(85);
                 Tap(KEY_DECISION);
                 ASSERT_TRUE(FinishAnimation());
-                ASSERT_EQ(MatchState, MATCH_OVER);
+                ASSERT_EQ(CurrentGame.State, MATCH_OVER);
             }
-            ASSERT_EQ(Winner, lost ? OtherSide(playerSide) : playerSide);
+            ASSERT_EQ(CurrentGame.Winner, lost ? OtherSide(playerSide) : playerSide);
             DrawFrame("judgment_side" + std::to_string(playerSide) + (lost ? "_lost" : "_won"));
             shown[lost] = ScreenBlocks({200, 250, 400, 350});
             EXPECT_EQ(CountOther(0, 0, 600, 600, YELLOW), 600 * 600) << "no cursor once the game is over";

@@ -1,10 +1,8 @@
+// The match view tests' fixture: its set-up and the readings of the pictures it draws.
 #include "tests/match_view/view_fixture.h"
-
-#include <unistd.h>
 
 #include <cmath>
 #include <cstdlib>
-#include <filesystem>
 #include <vector>
 
 #include "frontend/frontend.h"
@@ -77,14 +75,7 @@ int32_t NearestPart(const BlockMeans& screen, const char* path, const TexCoordRe
 void MatchViewTest::SetUp() {
     RenderTest::SetUp();
     if (HasFatalFailure()) return;
-    char pattern[] = "/tmp/match-view-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    WorkFolder = pattern;
-    char previous[4096];
-    ASSERT_NE(getcwd(previous, sizeof previous), nullptr);
-    PreviousFolder = previous;
-    ASSERT_EQ(chdir(pattern), 0);
-    ASSERT_EQ(symlink(MARROWGATE_DATA_DIR, "Data"), 0);
+    ASSERT_TRUE(EnterPlayFolder(&Place, "match-view", MARROWGATE_DATA_DIR));
     StartScriptedInput(INPUT_KEYBOARD);
     StartSound(nullptr);
     LoadFrontEndSlots();
@@ -93,29 +84,25 @@ void MatchViewTest::SetUp() {
 
 void MatchViewTest::TearDown() {
     StopSound();
-    StopInput();
-    SetTimeSource(nullptr);
-    if (!PreviousFolder.empty()) {
-        EXPECT_EQ(chdir(PreviousFolder.c_str()), 0);
-    }
-    if (!WorkFolder.empty()) std::filesystem::remove_all(WorkFolder);
+    StopScriptedInput();
+    LeavePlayFolder(&Place);
     RenderTest::TearDown();
 }
 
 void MatchViewTest::StartGame(int32_t playerSide, int32_t fourViews) {
     SetDefaultMatchSettings();
     ResetMatch();
-    CursorSquare = 22;
-    MoveAnimationOn = 1;
+    CurrentGame.Cursor = 22;
+    ProgramRun.MoveAnimationOn = 1;
     StartMatch(playerSide, fourViews);
 }
 
 bool MatchViewTest::FinishAnimation() {
-    for (int32_t frame = 0; frame < 200 && MatchState == MATCH_MOVING; ++frame) {
+    for (int32_t frame = 0; frame < 200 && CurrentGame.State == MATCH_MOVING; ++frame) {
         ScriptNow += 100;
         ::Frame();
     }
-    return MatchState != MATCH_MOVING;
+    return CurrentGame.State != MATCH_MOVING;
 }
 
 void MatchViewTest::DrawFrame(const std::string& shot) {
@@ -126,10 +113,10 @@ void MatchViewTest::DrawFrame(const std::string& shot) {
 
 ScreenPoint MatchViewTest::Project(int32_t view, Vector3 world) {
     const ViewPlace& place = ViewLayout[view];
-    const Camera& camera = Cameras[place.CameraIndex];
+    const Camera& camera = MatchCamera(place.CameraIndex);
     Matrix look, both;
     MatrixLookAtLH(&look, &camera.Eye, &camera.At, &camera.Up);
-    MatrixMultiply(&both, &look, &MatchProjection);
+    MatrixMultiply(&both, &look, &ProgramRun.Projection);
     const float* m = both.m;
     float x = world.X * m[0] + world.Y * m[4] + world.Z * m[8] + m[12];
     float y = world.X * m[1] + world.Y * m[5] + world.Z * m[9] + m[13];

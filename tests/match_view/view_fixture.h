@@ -8,8 +8,9 @@
 
 #include "match/match.h"
 #include "match/match_draw.h"
-#include "tests/graphics/render_fixture.h"
+#include "tests/support/render_fixture.h"
 #include "tests/match/match_fixture.h"
+#include "tests/support/play_folder.h"
 
 struct ScreenPoint {
     int32_t X, Y;
@@ -47,8 +48,7 @@ protected:
     PieceCode MiniBoardPiece(const Image& sheet, int32_t row, int32_t column);
 
     std::vector<uint8_t> EmptyMiniBoard;
-    std::string WorkFolder;
-    std::string PreviousFolder;
+    PlayFolder Place;
 
     // Where a world point of a view lands in back-buffer pixels.
     static ScreenPoint Project(int32_t view, Vector3 world);

@@ -7,15 +7,17 @@
 #include <gtest/gtest.h>
 #include <malloc.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <cmath>
 #include <filesystem>
 #include <string>
 #include <vector>
 
-#include "platform/graphics/image.h"
-#include "platform/graphics/mesh_file.h"
+#include "platform/formats/data_file.h"
+#include "platform/formats/mesh_file.h"
 #include "tests/meshes/mesh_fixtures.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
@@ -135,6 +137,20 @@ TEST(MeshFile, GeneratedMeshesReadAsAssimpReadsThem) {
         EXPECT_EQ(contents.Vertices.size(), direct.Vertices) << path;
         EXPECT_EQ(contents.Subsets.size(), direct.Materials) << path;
     }
+}
+
+// What is no regular file under Data is refused, a FIFO without waiting for a writer.
+TEST(MeshFile, MeshFilesThatAreNoRegularFilesAreRefusedWithoutWaiting) {
+    std::string folder = MakeTempFolder("marrowgate-mesh");
+    ASSERT_FALSE(folder.empty());
+    std::string fifo = folder + "/fifo.x", directory = folder + "/folder.x";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    ASSERT_TRUE(std::filesystem::create_directory(directory));
+    MeshFileContents contents;
+    EXPECT_TRUE(ReadMeshFile(GeneratedMeshPaths().front().c_str(), &contents));
+    for (const std::string& path : {fifo, directory, std::string("/dev/zero")})
+        EXPECT_FALSE(ReadMeshFile(path.c_str(), &contents)) << path;
+    std::filesystem::remove_all(folder);
 }
 
 TEST(MeshFile, MalformedFilesAreRefused) {

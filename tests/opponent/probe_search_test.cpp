@@ -48,14 +48,14 @@ TEST(ProbeSearch, SearchAnswersTheBestMoveAndTheRootList) {
     PositionFlags flags{0, 0, 0, 0, 0, 0};
     SetSearchLevel(1);
     std::srand(5);
-    SquareIndex pair[2];
-    int32_t outcome;
     testing::internal::CaptureStderr();
-    ChooseComputerMove(pair, &set, &flags, &outcome);
+    const ComputerChoice choice = ChooseComputerMove({set, flags});
     testing::internal::GetCapturedStderr();
+    const SquareIndex pair[2] = {choice.Move.To, choice.Move.From};
+    const int32_t outcome = choice.Outcome;
     const RootMove& best = GetRootMoves()[GetBestRootIndex()];
     EXPECT_EQ(lines[0], "best " + std::to_string(pair[0]) + ' ' + std::to_string(pair[1]) + ' ' +
-                            std::to_string(flags.PositiveInCheck) + ' ' +
+                            std::to_string(choice.Move.Kind) + ' ' +
                             std::to_string(best.Score) + ' ' + std::to_string(outcome));
     EXPECT_EQ(lines[1], "roots 20");
     for (int32_t i = 0; i < 20; ++i) {

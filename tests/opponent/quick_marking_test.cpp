@@ -4,6 +4,7 @@
 #include "opponent/king_safety.h"
 #include "opponent/quick_marking.h"
 #include "tests/opponent/test_positions.h"
+#include "tests/support/test_random.h"
 
 namespace {
 
@@ -79,11 +80,6 @@ TEST(QuickMarking, MatchesTheRulesOnPlayedPositions) {
     }
 }
 
-uint32_t Next(uint32_t* state) {
-    *state = *state * 1664525u + 1013904223u;
-    return *state >> 8;
-}
-
 // A piece other than a king finds the same destinations whatever stands outside its Look.
 TEST(QuickMarking, CellsOutsideTheLookDoNotMatter) {
     for (uint32_t seed = 1; seed <= 3000; ++seed) {
@@ -99,9 +95,9 @@ TEST(QuickMarking, CellsOutsideTheLookDoNotMatter) {
             Board changed;
             CopyBoard(changed, set.Current);
             for (int32_t n = 0; n < 6; ++n) {
-                const SquareIndex c = TABLES.Square[Next(&state) % 64];
+                const SquareIndex c = TABLES.Square[NextTestRandom(&state) % 64];
                 if (c != s && (before.Look & TABLES.Bit[c]) == 0)
-                    changed[c] = int32_t(Next(&state) % 13) - 6;
+                    changed[c] = int32_t(NextTestRandom(&state) % 13) - 6;
             }
             const PieceTargets after = FindPieceTargets(changed, past, past, s, &flags, 1);
             ASSERT_EQ(after.All, before.All) << "seed " << seed << " square " << s;

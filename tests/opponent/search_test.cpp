@@ -19,7 +19,7 @@ SearchAnswer Search(const BoardSet& set, const PositionFlags& flags, int32_t lev
                     unsigned seed) {
     SearchAnswer answer;
     testing::internal::CaptureStderr();
-    static_cast<CopySearch&>(answer) = SearchOnCopies(&set, &flags, level, seed);
+    static_cast<CopySearch&>(answer) = SearchOnCopies({set, flags}, level, seed);
     testing::internal::GetCapturedStderr();
     answer.NextRandom = std::rand();
     return answer;
@@ -75,7 +75,7 @@ namespace {
 int32_t Evaluate(const BoardSet& set, int32_t view, int32_t depth) {
     const PositionFlags flags{0, 0, 0, 0, 0, 0};
     SearchDepth = depth;
-    const int32_t quick = EvaluatePosition(view, &set, &flags);
+    const int32_t quick = EvaluatePosition(view, {set, flags});
     EXPECT_EQ(quick, EvaluateOnWholeCopy(view, &set, &flags, depth));
     return quick;
 }
@@ -131,10 +131,10 @@ TEST(Search, TakingTheKingAtTheRootGainsItsBonusAndTracesTheScore) {
     MakePosition(&set, {{11, 6}, {81, -4}, {88, -6}});
     PositionFlags flags{0, 0, 0, 0, 0, 0};
     SetSearchLevel(1);
-    SquareIndex pair[2];
-    int32_t outcome = -1;
     testing::internal::CaptureStderr();
-    ASSERT_TRUE(ChooseComputerMove(pair, &set, &flags, &outcome));
+    const ComputerChoice choice = ChooseComputerMove({set, flags});
+    ASSERT_TRUE(choice.Found);
+    const SquareIndex pair[2] = {choice.Move.To, choice.Move.From};
     const std::string trace = testing::internal::GetCapturedStderr();
     // 300000 + 10000 x 5, then the evaluation without the player's king; the player has no
     // piece left, so the line ends at once.
@@ -144,8 +144,8 @@ TEST(Search, TakingTheKingAtTheRootGainsItsBonusAndTracesTheScore) {
     EXPECT_EQ(take->Score, 300000 + 10000 * 5 + 1000000);
     EXPECT_EQ(pair[0], 11);
     EXPECT_EQ(pair[1], 81);
-    EXPECT_EQ(flags.PositiveInCheck, MOVE_CAPTURE);
-    EXPECT_EQ(outcome, 0);
+    EXPECT_EQ(choice.Move.Kind, MOVE_CAPTURE);
+    EXPECT_EQ(choice.Outcome, 0);
     EXPECT_EQ(trace, "     score    1350000\n");
 }
 
@@ -195,7 +195,7 @@ TEST(Search, CastlingAtTheRootMovesTheRookAndReportsKindThree) {
     PositionFlags trial = flags;
     AppliedMove move;
     move.Kind = MOVE_CASTLE;
-    ApplyMove(board, &trial, -1, 85, 87, TRIAL_GAINS, 5, &move);
+    ApplyMove(board, &trial, {-1, 85, 87, &TRIAL_GAINS, 5}, &move);
     EXPECT_EQ(board[87], -6);
     EXPECT_EQ(board[86], -4);
     EXPECT_EQ(board[88], 0);
@@ -219,16 +219,15 @@ TEST(Search, NoMarkedMoveReportsNoMove) {
     MakePosition(&set, {{11, 6}, {17, 4}, {68, 1}, {77, 4}, {78, -1}, {87, -1}, {88, -6}});
     PositionFlags flags{0, 0, 0, 0, 0, 1};
     SetSearchLevel(1);
-    SquareIndex pair[2] = {42, 42};
-    int32_t outcome = 5;
     testing::internal::CaptureStderr();
-    EXPECT_FALSE(ChooseComputerMove(pair, &set, &flags, &outcome));
+    const ComputerChoice choice = ChooseComputerMove({set, flags});
+    EXPECT_FALSE(choice.Found);
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "     score          0\n");
     EXPECT_EQ(GetRootMoveCount(), 0);
-    EXPECT_EQ(pair[0], -1);
-    EXPECT_EQ(pair[1], -1);
-    EXPECT_EQ(flags.PositiveInCheck, 0);
-    EXPECT_EQ(outcome, 0);
+    EXPECT_EQ(choice.Move.To, -1);
+    EXPECT_EQ(choice.Move.From, -1);
+    EXPECT_EQ(choice.Move.Kind, MOVE_QUIET);
+    EXPECT_EQ(choice.Outcome, 0);
 }
 
 TEST(Search, FixedSeedGivesTheSameMoveEveryRun) {
@@ -280,7 +279,7 @@ TEST(Line, StartsWithThePlayerAtDepthPliesMinusOne) {
     const PositionFlags flags{1, 1, 1, 1, 0, 0};
     SearchDepth = 5;
     LineScore = 0;
-    SimulatePositivePly(&set, &flags);
+    SimulatePositivePly({set, flags});
     EXPECT_EQ(LineScore, -80000);
     EXPECT_EQ(SearchDepth, 3);  // the player's ply and the computer's empty one
 }
@@ -292,7 +291,7 @@ TEST(Line, RunsAllItsPliesDownToDepthZero) {
     for (int32_t plies : {1, 5, 25}) {
         SearchDepth = plies;
         LineScore = 0;
-        SimulatePositivePly(&set, &flags);
+        SimulatePositivePly({set, flags});
         EXPECT_EQ(SearchDepth, 0);
         EXPECT_EQ(LineScore, 0);  // lone kings far apart gain nothing
     }
@@ -304,13 +303,13 @@ TEST(Line, TakingTheKingAtDepthZeroStillGainsThreeThousand) {
     const PositionFlags flags{1, 1, 1, 1, 0, 0};
     SearchDepth = 1;
     LineScore = 0;
-    SimulatePositivePly(&set, &flags);
+    SimulatePositivePly({set, flags});
     EXPECT_EQ(LineScore, -3000);
     // The same for the computer's side.
     MakePosition(&set, {{11, 6}, {81, -4}, {88, -6}});
     SearchDepth = 1;
     LineScore = 0;
-    SimulateNegativePly(&set, &flags);
+    SimulateNegativePly({set, flags});
     EXPECT_EQ(LineScore, 3000);
 }
 

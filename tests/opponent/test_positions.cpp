@@ -3,10 +3,7 @@
 
 #include <cstdlib>
 
-static uint32_t NextRandom(uint32_t* state) {
-    *state = *state * 1664525u + 1013904223u;
-    return *state >> 8;
-}
+#include "tests/support/test_random.h"
 
 static void ClearBoard(int32_t* board) {
     for (SquareIndex s = 0; s < BOARD_CELLS; ++s) board[s] = IsPlayableSquare(s) ? EMPTY : OFF_BOARD;
@@ -40,22 +37,22 @@ void RandomPosition(BoardSet* set, PositionFlags* flags, uint32_t* state, int32_
     static const PieceCode PIECES[] = {1, 1, 1, 1, 2, 3, 4, 5, -1, -1, -1, -1, -2, -3, -4, -5};
     ClearBoard(set->Current);
     for (SquareIndex s = 11; s <= 88; ++s) {
-        if (!IsPlayableSquare(s) || int32_t(NextRandom(state) % 100) >= density) continue;
-        set->Current[s] = PIECES[NextRandom(state) % 16];
+        if (!IsPlayableSquare(s) || int32_t(NextTestRandom(state) % 100) >= density) continue;
+        set->Current[s] = PIECES[NextTestRandom(state) % 16];
     }
     // Rooks on their corners make castling possible often enough to be tested.
     for (SquareIndex corner : {11, 18, 81, 88})
-        if (NextRandom(state) % 3 == 0) set->Current[corner] = corner < 50 ? 4 : -4;
+        if (NextTestRandom(state) % 3 == 0) set->Current[corner] = corner < 50 ? 4 : -4;
     for (int32_t sign : {1, -1}) {
-        if (NextRandom(state) % 8 == 0) continue;  // now and then a king is missing
+        if (NextTestRandom(state) % 8 == 0) continue;  // now and then a king is missing
         const SquareIndex home = sign > 0 ? 15 : 85;
         SquareIndex s = home;
-        if (NextRandom(state) % 2) s = 11 + NextRandom(state) % 78;
+        if (NextTestRandom(state) % 2) s = 11 + NextTestRandom(state) % 78;
         if (!IsPlayableSquare(s)) s = home;
         set->Current[s] = sign * PIECE_KING;
         // Now and then a second king, which the probe accepts and the search must handle.
-        const SquareIndex extra = 11 + NextRandom(state) % 78;
-        if (NextRandom(state) % 16 == 0 && IsPlayableSquare(extra)) set->Current[extra] = sign * PIECE_KING;
+        const SquareIndex extra = 11 + NextTestRandom(state) % 78;
+        if (NextTestRandom(state) % 16 == 0 && IsPlayableSquare(extra)) set->Current[extra] = sign * PIECE_KING;
     }
     CopyBoard(set->PositivePast, set->Current);
     CopyBoard(set->NegativePast, set->Current);
@@ -63,24 +60,24 @@ void RandomPosition(BoardSet* set, PositionFlags* flags, uint32_t* state, int32_
     for (SquareIndex s = 11; s <= 88; ++s) {
         if (!IsPlayableSquare(s)) continue;
         if (SquareRow(s) == 5 && set->Current[s] == -1 && set->Current[s + 10] == EMPTY &&
-            NextRandom(state) % 2) {
+            NextTestRandom(state) % 2) {
             set->PositivePast[s] = EMPTY;
             set->PositivePast[s + 20] = -1;
         }
         if (SquareRow(s) == 4 && set->Current[s] == 1 && set->Current[s - 10] == EMPTY &&
-            NextRandom(state) % 2) {
+            NextTestRandom(state) % 2) {
             set->NegativePast[s] = EMPTY;
             set->NegativePast[s - 20] = 1;
         }
     }
     int32_t* fields = &flags->NoCastleLongPositive;
-    for (int32_t i = 0; i < 6; ++i) fields[i] = NextRandom(state) % 4 == 0;
+    for (int32_t i = 0; i < 6; ++i) fields[i] = NextTestRandom(state) % 4 == 0;
 }
 
 // One random move of the side: a random piece with a marked target, carried out plainly.
 static bool RandomMove(BoardSet* set, PositionFlags* flags, int32_t sign, uint32_t* state) {
     for (int32_t attempt = 0; attempt < 200; ++attempt) {
-        const SquareIndex from = 11 + NextRandom(state) % 78;
+        const SquareIndex from = 11 + NextTestRandom(state) % 78;
         if (!IsPlayableSquare(from)) continue;
         const PieceCode piece = set->Current[from];
         if (piece * sign < 1 || piece * sign > 6) continue;
@@ -95,7 +92,7 @@ static bool RandomMove(BoardSet* set, PositionFlags* flags, int32_t sign, uint32
         int32_t count = 0;
         for (SquareIndex t = 11; t <= 88; ++t)
             if (IsPlayableSquare(t) && work[t] * sign >= 10) targets[count++] = t;
-        const SquareIndex to = targets[NextRandom(state) % count];
+        const SquareIndex to = targets[NextTestRandom(state) % count];
         CopyBoard(sign > 0 ? set->PositivePast : set->NegativePast, set->Current);
         int32_t* c = set->Current;
         if (work[to] * sign == MARK_EN_PASSANT) c[to - sign * 10] = EMPTY;

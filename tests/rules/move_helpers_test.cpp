@@ -11,80 +11,84 @@ namespace {
 class MoveHelpers : public ::testing::Test {
 protected:
     void SetUp() override {
-        MoveFrom = MoveTo = -1;
-        MovingPiece = CapturedPiece = 0;
-        MoveKind = MOVE_QUIET;
-        MoveAnimationOn = 1;
+        M = NoMoveInFlight();
         SetStartPosition(&Set);
         Flags = PositionFlags{};
-        LoadMarkBoard(Set.Current);
+        LoadMarks(&M, Set.Current);
     }
-    void TearDown() override { MoveAnimationOn = 1; }
 
-    // Puts a position on the board (all three layers) and reloads MarkBoard.
-    void Position(const Placement& pieces, bool fromStart = false) {
+    // Puts a position on the board (all three layers) and reloads M.Marks.
+    void Place(const Placement& pieces, bool fromStart = false) {
         if (fromStart) BuildFromStart(Set.Current, pieces);
         else BuildBoard(Set.Current, pieces);
         CopyBoard(Set.PositivePast, Set.Current);
         CopyBoard(Set.NegativePast, Set.Current);
-        LoadMarkBoard(Set.Current);
+        LoadMarks(&M, Set.Current);
     }
 
-    BoardSet Set;
-    PositionFlags Flags;
+    // The computer's move as the match begins it: the pair (destination, origin) and its kind.
+    void BeginComputer(const SquareIndex pair[2], int32_t kind) {
+        BeginComputerMove(&P, &M, {pair[1], pair[0], kind}, Animate);
+    }
+
+    Position P;
+    MoveInFlight M;
+    bool Animate = true;
+    BoardSet& Set = P.Boards;
+    PositionFlags& Flags = P.Flags;
 };
 
 TEST_F(MoveHelpers, ComputerKnightCanBeSelectedButNeverMoved) {
-    EXPECT_EQ(MarkMovesFromSquare(82, &Set, &Flags), 1);
-    EXPECT_EQ(ChangedCells(Set.Current, MarkBoard), Cells({{61, -20}, {63, -20}}));
-    EXPECT_EQ(MoveFrom, 82);
-    EXPECT_EQ(MovingPiece, -2);
+    EXPECT_EQ(MarkMovesFromSquare(82, P, &M), 1);
+    EXPECT_EQ(ChangedCells(Set.Current, M.Marks), Cells({{61, -20}, {63, -20}}));
+    EXPECT_EQ(M.From, 82);
+    EXPECT_EQ(M.Piece, -2);
     const BoardSet before = Set;
     for (SquareIndex target = 0; target < BOARD_CELLS; ++target)
-        EXPECT_EQ(BeginPlayerMove(Set.Current, target, &Flags), 0) << target;
+        EXPECT_EQ(BeginPlayerMove(&P, &M, target, Animate), 0) << target;
     EXPECT_EQ(ChangedCells(before.Current, Set.Current), CellMap{});
     EXPECT_EQ(Flags.NoCastleLongPositive + Flags.NoCastleShortPositive, 0);
-    EXPECT_EQ(MoveTo, -1);
+    EXPECT_EQ(M.To, -1);
 }
 
 TEST_F(MoveHelpers, SelectionWithoutAMoveChangesNothing) {
     for (SquareIndex square : {11, 14, 15, 44, 0, 9, 99, -5, 150}) {
-        EXPECT_EQ(MarkMovesFromSquare(square, &Set, &Flags), 0) << square;
-        EXPECT_EQ(ChangedCells(Set.Current, MarkBoard), CellMap{}) << square;
-        EXPECT_EQ(MoveFrom, -1) << square;
+        EXPECT_EQ(MarkMovesFromSquare(square, P, &M), 0) << square;
+        EXPECT_EQ(ChangedCells(Set.Current, M.Marks), CellMap{}) << square;
+        EXPECT_EQ(M.From, -1) << square;
     }
 }
 
-// The lone king gets its safe marks and then its plain ones on the same MarkBoard.
+// The lone king gets its safe marks and then its plain ones on the same M.Marks.
 TEST_F(MoveHelpers, LoneKingIsMarkedSafelyThenPlainly) {
-    Position({{44, 6}, {48, -4}, {88, -6}});
-    EXPECT_EQ(MarkMovesFromSquare(44, &Set, &Flags), 1);
-    EXPECT_EQ(ChangedCells(Set.Current, MarkBoard),
+    Place({{44, 6}, {48, -4}, {88, -6}});
+    EXPECT_EQ(MarkMovesFromSquare(44, P, &M), 1);
+    EXPECT_EQ(ChangedCells(Set.Current, M.Marks),
               Cells({{53, 60}, {54, 60}, {55, 60}, {45, 60}, {35, 60}, {34, 60}, {33, 60}, {43, 60}}));
 
     // Every neighbour attacked: the plain marking alone gives the moves.
-    Position({{11, 6}, {28, -4}, {33, -2}, {88, -6}});
-    EXPECT_EQ(MarkMovesFromSquare(11, &Set, &Flags), 1);
-    EXPECT_EQ(ChangedCells(Set.Current, MarkBoard), Cells({{21, 60}, {22, 60}, {12, 60}}));
+    Place({{11, 6}, {28, -4}, {33, -2}, {88, -6}});
+    EXPECT_EQ(MarkMovesFromSquare(11, P, &M), 1);
+    EXPECT_EQ(ChangedCells(Set.Current, M.Marks), Cells({{21, 60}, {22, 60}, {12, 60}}));
 
     // With a second piece the king is marked safely only.
-    Position({{11, 6}, {28, -4}, {33, -2}, {88, -6}, {66, 1}});
-    EXPECT_EQ(MarkMovesFromSquare(11, &Set, &Flags), 0);
-    EXPECT_EQ(ChangedCells(Set.Current, MarkBoard), CellMap{});
+    Place({{11, 6}, {28, -4}, {33, -2}, {88, -6}, {66, 1}});
+    EXPECT_EQ(MarkMovesFromSquare(11, P, &M), 0);
+    EXPECT_EQ(ChangedCells(Set.Current, M.Marks), CellMap{});
 }
 
 // Border cells, marks and the computer's pieces do not count as the player's pieces.
 TEST_F(MoveHelpers, OnlyPieceCountsThePlayersCodesOnThePlayableCells) {
-    Position({{11, 6}, {28, -4}, {33, -2}, {88, -6}, {66, -1}});
-    EXPECT_EQ(MarkMovesFromSquare(11, &Set, &Flags), 1);
-    EXPECT_EQ(MarkBoard[12], 60);
+    Place({{11, 6}, {28, -4}, {33, -2}, {88, -6}, {66, -1}});
+    EXPECT_EQ(MarkMovesFromSquare(11, P, &M), 1);
+    EXPECT_EQ(M.Marks[12], 60);
 }
 
 TEST_F(MoveHelpers, NegativeSelectionsAreMarkedSafely) {
     // The negative king on 85 cannot step onto 74..76, which the rook on 71 sweeps.
-    Position({{85, -6}, {71, 4}, {15, 6}, {84, -5}, {86, -3}});
-    EXPECT_EQ(MarkMovesFromSquare(85, &Set, &Flags), 0);
-    EXPECT_EQ(MarkMovesFromSquare(71, &Set, &Flags), 1);
+    Place({{85, -6}, {71, 4}, {15, 6}, {84, -5}, {86, -3}});
+    EXPECT_EQ(MarkMovesFromSquare(85, P, &M), 0);
+    EXPECT_EQ(MarkMovesFromSquare(71, P, &M), 1);
 }
 
 struct CastlingFieldCase {
@@ -109,9 +113,9 @@ class CastlingFields : public MoveHelpers, public ::testing::WithParamInterface<
 
 TEST_P(CastlingFields, BeginPlayerMoveSetsThem) {
     const CastlingFieldCase& c = GetParam();
-    Position(c.Changes, true);
-    ASSERT_EQ(MarkMovesFromSquare(c.From, &Set, &Flags), 1);
-    ASSERT_EQ(BeginPlayerMove(Set.Current, c.To, &Flags), 1);
+    Place(c.Changes, true);
+    ASSERT_EQ(MarkMovesFromSquare(c.From, P, &M), 1);
+    ASSERT_EQ(BeginPlayerMove(&P, &M, c.To, Animate), 1);
     EXPECT_EQ(Flags.NoCastleLongPositive, c.Long);
     EXPECT_EQ(Flags.NoCastleShortPositive, c.Short);
     EXPECT_EQ(Flags.NoCastleLongNegative + Flags.NoCastleShortNegative, 0);
@@ -123,35 +127,35 @@ INSTANTIATE_TEST_SUITE_P(Table, CastlingFields, ::testing::ValuesIn(CASTLING_FIE
                          });
 
 TEST_F(MoveHelpers, BeginPlayerMoveLiftsAndRecords) {
-    Position({{24, 3}, {57, -2}, {15, 6}, {85, -6}});
-    ASSERT_EQ(MarkMovesFromSquare(24, &Set, &Flags), 1);
-    EXPECT_EQ(BeginPlayerMove(Set.Current, 25, &Flags), 0) << "not a bishop square";
+    Place({{24, 3}, {57, -2}, {15, 6}, {85, -6}});
+    ASSERT_EQ(MarkMovesFromSquare(24, P, &M), 1);
+    EXPECT_EQ(BeginPlayerMove(&P, &M, 25, Animate), 0) << "not a bishop square";
     EXPECT_EQ(Set.Current[24], 3);
-    ASSERT_EQ(BeginPlayerMove(Set.Current, 57, &Flags), 1);
-    EXPECT_EQ(MoveFrom, 24);
-    EXPECT_EQ(MoveTo, 57);
-    EXPECT_EQ(MovingPiece, 3);
-    EXPECT_EQ(CapturedPiece, -2);
-    EXPECT_EQ(MoveKind, MOVE_CAPTURE);
+    ASSERT_EQ(BeginPlayerMove(&P, &M, 57, Animate), 1);
+    EXPECT_EQ(M.From, 24);
+    EXPECT_EQ(M.To, 57);
+    EXPECT_EQ(M.Piece, 3);
+    EXPECT_EQ(M.Captured, -2);
+    EXPECT_EQ(M.Kind, MOVE_CAPTURE);
     EXPECT_EQ(Set.Current[24], 0);
     EXPECT_EQ(Set.Current[57], 0);
-    EXPECT_EQ(ChangedCells(Set.Current, MarkBoard), CellMap{});
+    EXPECT_EQ(ChangedCells(Set.Current, M.Marks), CellMap{});
 }
 
 TEST_F(MoveHelpers, PlayersEnPassant) {
     for (int32_t animate : {1, 0}) {
         SetUp();
-        MoveAnimationOn = animate;
-        Position({{55, 1}, {56, -1}, {15, 6}, {85, -6}});
+        Animate = animate;
+        Place({{55, 1}, {56, -1}, {15, 6}, {85, -6}});
         Set.PositivePast[56] = 0;
         Set.PositivePast[76] = -1;
-        ASSERT_EQ(MarkMovesFromSquare(55, &Set, &Flags), 1);
-        EXPECT_EQ(MarkBoard[66], 110);
-        ASSERT_EQ(BeginPlayerMove(Set.Current, 66, &Flags), 1);
+        ASSERT_EQ(MarkMovesFromSquare(55, P, &M), 1);
+        EXPECT_EQ(M.Marks[66], 110);
+        ASSERT_EQ(BeginPlayerMove(&P, &M, 66, Animate), 1);
         EXPECT_EQ(Set.Current[56], 0) << "the computer's pawn below the destination is gone";
         EXPECT_EQ(Set.Current[55], 0);
-        EXPECT_EQ(CapturedPiece, -1);
-        EXPECT_EQ(MoveKind, animate ? MOVE_EN_PASSANT : MOVE_PLACE);
+        EXPECT_EQ(M.Captured, -1);
+        EXPECT_EQ(M.Kind, animate ? MOVE_EN_PASSANT : MOVE_PLACE);
     }
 }
 
@@ -159,18 +163,17 @@ TEST_F(MoveHelpers, PlayersEnPassant) {
 // are only brought up to date when the player's next move begins, so castling must also
 // look for the rook itself, or the move would delete the knight and conjure a rook on 16.
 TEST_F(MoveHelpers, NoCastlingAfterTheCornerRookWasTaken) {
-    Position({{15, 6}, {18, 4}, {37, -2}, {85, -6}, {24, 1}, {25, 1}, {26, 1}, {14, 5}});
+    Place({{15, 6}, {18, 4}, {37, -2}, {85, -6}, {24, 1}, {25, 1}, {26, 1}, {14, 5}});
     Flags.PositiveInCheck = MOVE_CAPTURE;
     const SquareIndex capture[2] = {18, 37};
-    BeginComputerMove(Set.Current, capture, &Flags);
-    LandBegunMove(Set.Current);
+    BeginComputer(capture, Flags.PositiveInCheck);
+    LandBegunMove(Set.Current, &M);
     Flags.NegativeInCheck = Flags.PositiveInCheck = 0;
-    int32_t side = 2;
-    FinishMove(&side, 1, &Set, &Flags);
+    FinishMove(&P, &M, false);
     ASSERT_EQ(Flags.NoCastleShortPositive, 0);
-    EXPECT_EQ(MarkMovesFromSquare(15, &Set, &Flags), 1);
-    EXPECT_EQ(ChangedCells(Set.Current, MarkBoard), Cells({{16, 60}}));
-    EXPECT_EQ(BeginPlayerMove(Set.Current, 17, &Flags), 0);
+    EXPECT_EQ(MarkMovesFromSquare(15, P, &M), 1);
+    EXPECT_EQ(ChangedCells(Set.Current, M.Marks), Cells({{16, 60}}));
+    EXPECT_EQ(BeginPlayerMove(&P, &M, 17, Animate), 0);
     EXPECT_EQ(Set.Current[18], -2);
 }
 
@@ -196,14 +199,14 @@ class PlayerCastling : public MoveHelpers, public ::testing::WithParamInterface<
 
 TEST_P(PlayerCastling, LiftsKingAndRook) {
     const CastleCase& c = GetParam();
-    MoveAnimationOn = c.Animate;
-    Position(c.Changes, true);
-    ASSERT_EQ(MarkMovesFromSquare(15, &Set, &Flags), 1);
-    ASSERT_EQ(MarkBoard[c.To], 160);
-    ASSERT_EQ(BeginPlayerMove(Set.Current, c.To, &Flags), 1);
+    Animate = c.Animate;
+    Place(c.Changes, true);
+    ASSERT_EQ(MarkMovesFromSquare(15, P, &M), 1);
+    ASSERT_EQ(M.Marks[c.To], 160);
+    ASSERT_EQ(BeginPlayerMove(&P, &M, c.To, Animate), 1);
     for (const auto& cell : c.After) EXPECT_EQ(Set.Current[cell.first], cell.second) << cell.first;
-    EXPECT_EQ(MoveKind, c.Kind);
-    EXPECT_EQ(MovingPiece, 6);
+    EXPECT_EQ(M.Kind, c.Kind);
+    EXPECT_EQ(M.Piece, 6);
     EXPECT_EQ(Flags.NoCastleLongPositive, 1);
     EXPECT_EQ(Flags.NoCastleShortPositive, 1);
 }
@@ -214,56 +217,56 @@ INSTANTIATE_TEST_SUITE_P(Table, PlayerCastling, ::testing::ValuesIn(CASTLE_CASES
                          });
 
 TEST_F(MoveHelpers, PromotionTargetIsAcceptedAndThePlayerChooses) {
-    Position({{72, 1}, {15, 6}, {85, -6}});
-    ASSERT_EQ(MarkMovesFromSquare(72, &Set, &Flags), 1);
-    EXPECT_EQ(MarkBoard[82], 1110);
-    ASSERT_EQ(BeginPlayerMove(Set.Current, 82, &Flags), 1);
-    EXPECT_EQ(MoveKind, MOVE_QUIET);
-    LandBegunMove(Set.Current);  // the animation lands the pawn as a pawn
+    Place({{72, 1}, {15, 6}, {85, -6}});
+    ASSERT_EQ(MarkMovesFromSquare(72, P, &M), 1);
+    EXPECT_EQ(M.Marks[82], 1110);
+    ASSERT_EQ(BeginPlayerMove(&P, &M, 82, Animate), 1);
+    EXPECT_EQ(M.Kind, MOVE_QUIET);
+    LandBegunMove(Set.Current, &M);  // the animation lands the pawn as a pawn
     BoardSet landed = Set;
-    EXPECT_EQ(ResolvePromotion(Set.Current), 2);
+    EXPECT_EQ(ResolvePromotion(Set.Current, &M), true);
     EXPECT_EQ(ChangedCells(landed.Current, Set.Current), CellMap{});
 }
 
 TEST_F(MoveHelpers, ComputerPawnPromotesToAKnightBishopRookOrQueen) {
     bool seen[4] = {};
     for (unsigned seed = 1; seed <= 40; ++seed) {
-        Position({{12, -1}, {15, 6}, {85, -6}});
-        MoveTo = 12;
+        Place({{12, -1}, {15, 6}, {85, -6}});
+        M.To = 12;
         srand(seed);
-        EXPECT_EQ(ResolvePromotion(Set.Current), 5);
+        EXPECT_EQ(ResolvePromotion(Set.Current, &M), false);
         srand(seed);
         const int32_t expected = -2 - (rand() % 4);
         EXPECT_EQ(Set.Current[12], expected);
-        EXPECT_EQ(MarkBoard[12], expected) << "MarkBoard is reloaded";
+        EXPECT_EQ(M.Marks[12], expected) << "M.Marks is reloaded";
         seen[-Set.Current[12] - 2] = true;
     }
     EXPECT_TRUE(seen[0] && seen[1] && seen[2] && seen[3]);
 }
 
 TEST_F(MoveHelpers, ResolvePromotionLeavesOtherMovesAlone) {
-    Position({{12, -4}, {44, 1}, {85, -6}, {88, 1}});
+    Place({{12, -4}, {44, 1}, {85, -6}, {88, 1}});
     for (SquareIndex to : {44, 12, 85, 88, -1}) {
-        MoveTo = to;
+        M.To = to;
         srand(3);
         BoardSet before = Set;
-        EXPECT_EQ(ResolvePromotion(Set.Current), to == 88 ? 2 : 5) << to;
+        EXPECT_EQ(ResolvePromotion(Set.Current, &M), to == 88) << to;
         EXPECT_EQ(ChangedCells(before.Current, Set.Current), CellMap{}) << to;
     }
 }
 
 TEST_F(MoveHelpers, BeginComputerMoveQuietAndCapture) {
     Set.Current[34] = 2;
-    LoadMarkBoard(Set.Current);
+    LoadMarks(&M, Set.Current);
     Flags.NegativeInCheck = 1;
     Flags.PositiveInCheck = MOVE_QUIET;
     const SquareIndex quiet[2] = {57, 77};
-    BeginComputerMove(Set.Current, quiet, &Flags);
-    EXPECT_EQ(MoveFrom, 77);
-    EXPECT_EQ(MoveTo, 57);
-    EXPECT_EQ(MovingPiece, -1);
-    EXPECT_EQ(CapturedPiece, 0);
-    EXPECT_EQ(MoveKind, MOVE_QUIET);
+    BeginComputer(quiet, Flags.PositiveInCheck);
+    EXPECT_EQ(M.From, 77);
+    EXPECT_EQ(M.To, 57);
+    EXPECT_EQ(M.Piece, -1);
+    EXPECT_EQ(M.Captured, 0);
+    EXPECT_EQ(M.Kind, MOVE_QUIET);
     EXPECT_EQ(Flags.NegativeInCheck, 0);
     EXPECT_EQ(Set.Current[77], 0);
     EXPECT_EQ(Flags.NoCastleLongNegative + Flags.NoCastleShortNegative, 0);
@@ -271,34 +274,34 @@ TEST_F(MoveHelpers, BeginComputerMoveQuietAndCapture) {
     Flags.PositiveInCheck = MOVE_CAPTURE;
     const SquareIndex capture[2] = {34, 82};  // the helper trusts the search's pair
     Set.Current[57] = -1;
-    BeginComputerMove(Set.Current, capture, &Flags);
-    EXPECT_EQ(CapturedPiece, 2);
-    EXPECT_EQ(MoveKind, MOVE_CAPTURE);
+    BeginComputer(capture, Flags.PositiveInCheck);
+    EXPECT_EQ(M.Captured, 2);
+    EXPECT_EQ(M.Kind, MOVE_CAPTURE);
     EXPECT_EQ(Set.Current[34], 0);
     EXPECT_EQ(Set.Current[82], 0);
-    EXPECT_EQ(ChangedCells(Set.Current, MarkBoard), CellMap{});
+    EXPECT_EQ(ChangedCells(Set.Current, M.Marks), CellMap{});
 }
 
 TEST_F(MoveHelpers, ComputersEnPassantAndCastling) {
     for (int32_t animate : {1, 0}) {
         SetUp();
-        MoveAnimationOn = animate;
-        Position({{44, -1}, {43, 1}, {81, -4}, {85, -6}, {88, -4}, {15, 6}});
+        Animate = animate;
+        Place({{44, -1}, {43, 1}, {81, -4}, {85, -6}, {88, -4}, {15, 6}});
         Flags.PositiveInCheck = MOVE_EN_PASSANT;
         const SquareIndex enPassant[2] = {33, 44};
-        BeginComputerMove(Set.Current, enPassant, &Flags);
+        BeginComputer(enPassant, Flags.PositiveInCheck);
         EXPECT_EQ(Set.Current[43], 0);
-        EXPECT_EQ(CapturedPiece, 1);
-        EXPECT_EQ(MoveKind, animate ? MOVE_EN_PASSANT : MOVE_PLACE);
+        EXPECT_EQ(M.Captured, 1);
+        EXPECT_EQ(M.Kind, animate ? MOVE_EN_PASSANT : MOVE_PLACE);
 
         Flags.PositiveInCheck = MOVE_CASTLE;
         const SquareIndex castle[2] = {87, 85};
-        BeginComputerMove(Set.Current, castle, &Flags);
+        BeginComputer(castle, Flags.PositiveInCheck);
         EXPECT_EQ(Set.Current[85], 0);
         EXPECT_EQ(Set.Current[88], 0);
         EXPECT_EQ(Set.Current[86], animate ? 0 : -4);
         EXPECT_EQ(Set.Current[81], -4);
-        EXPECT_EQ(MoveKind, animate ? MOVE_CASTLE : MOVE_PLACE);
+        EXPECT_EQ(M.Kind, animate ? MOVE_CASTLE : MOVE_PLACE);
         EXPECT_EQ(Flags.NoCastleLongNegative, 1);
         EXPECT_EQ(Flags.NoCastleShortNegative, 1);
     }
@@ -308,7 +311,7 @@ TEST_F(MoveHelpers, ComputersCastlingFields) {
     Flags.PositiveInCheck = MOVE_QUIET;
     Set.Current[71] = 0;
     const SquareIndex rookMove[2] = {61, 81};
-    BeginComputerMove(Set.Current, rookMove, &Flags);
+    BeginComputer(rookMove, Flags.PositiveInCheck);
     EXPECT_EQ(Flags.NoCastleLongNegative, 1);
     EXPECT_EQ(Flags.NoCastleShortNegative, 0);
 
@@ -316,7 +319,9 @@ TEST_F(MoveHelpers, ComputersCastlingFields) {
     SetStartPosition(&Set);
     Set.Current[88] = 2;  // the rook on 88 was taken
     const SquareIndex pawnMove[2] = {62, 72};
-    BeginComputerMove(Set.Current, pawnMove, &other);
+    Position withOther = {Set, other};
+    BeginComputerMove(&withOther, &M, {pawnMove[1], pawnMove[0], MOVE_QUIET}, Animate);
+    other = withOther.Flags;
     EXPECT_EQ(other.NoCastleLongNegative, 0);
     EXPECT_EQ(other.NoCastleShortNegative, 1);
 }
@@ -324,9 +329,9 @@ TEST_F(MoveHelpers, ComputersCastlingFields) {
 TEST_F(MoveHelpers, ComputerPairOffTheBoardBeginsNothing) {
     const SquareIndex none[2] = {-1, -1};
     const BoardSet before = Set;
-    BeginComputerMove(Set.Current, none, &Flags);
+    BeginComputer(none, Flags.PositiveInCheck);
     EXPECT_EQ(ChangedCells(before.Current, Set.Current), CellMap{});
-    EXPECT_EQ(MoveFrom, -1);
+    EXPECT_EQ(M.From, -1);
 }
 
 struct FinishCase {
@@ -355,17 +360,15 @@ class FinishMoveTable : public MoveHelpers, public ::testing::WithParamInterface
 
 TEST_P(FinishMoveTable, ChecksFlipsAndClears) {
     const FinishCase& c = GetParam();
-    Position(c.Pieces);
-    MoveFrom = 11;
-    MoveTo = c.To;
-    int32_t side = c.Side;
-    FinishMove(&side, 1, &Set, &Flags);
+    Place(c.Pieces);
+    M.From = 11;
+    M.To = c.To;
+    EXPECT_EQ(FinishMove(&P, &M, c.Side == 1), c.NegativeInCheck + c.PositiveInCheck > 0);
     EXPECT_EQ(Flags.NegativeInCheck, c.NegativeInCheck);
     EXPECT_EQ(Flags.PositiveInCheck, c.PositiveInCheck);
-    EXPECT_EQ(side, c.Side == 1 ? 2 : 1);
-    EXPECT_EQ(MoveFrom, -1);
-    EXPECT_EQ(MoveTo, -1);
-    EXPECT_EQ(ChangedCells(Set.Current, MarkBoard), CellMap{});
+    EXPECT_EQ(M.From, -1);
+    EXPECT_EQ(M.To, -1);
+    EXPECT_EQ(ChangedCells(Set.Current, M.Marks), CellMap{});
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, FinishMoveTable, ::testing::ValuesIn(FINISH_CASES),
@@ -374,27 +377,26 @@ INSTANTIATE_TEST_SUITE_P(Table, FinishMoveTable, ::testing::ValuesIn(FINISH_CASE
                          });
 
 TEST_F(MoveHelpers, FinishMoveWithThePlayerOnSideTwo) {
-    Position({{15, 6}, {45, 4}, {85, -6}});
-    MoveTo = 45;
-    int32_t side = 2;  // the player is side 2 and has just moved
-    FinishMove(&side, 2, &Set, &Flags);
+    Place({{15, 6}, {45, 4}, {85, -6}});
+    M.To = 45;
+    // The player is side 2 and has just moved.
+    EXPECT_TRUE(FinishMove(&P, &M, true));
     EXPECT_EQ(Flags.NegativeInCheck, 1);
-    EXPECT_EQ(side, 1);
 }
 
 // A position in which the player's several pieces have no move at all.
 TEST_F(MoveHelpers, RandomMoveWithoutAnyMoveReportsNone) {
-    Position({{11, 6}, {21, 1}, {31, -1}, {18, -4}, {34, -2}, {88, -6}});
+    Place({{11, 6}, {21, 1}, {31, -1}, {18, -4}, {34, -2}, {88, -6}});
     const BoardSet before = Set;
     srand(7);
     const int first = rand();
     srand(7);
-    EXPECT_FALSE(MakeRandomPlayerMove(&Set, &Flags));
+    EXPECT_FALSE(MakeRandomPlayerMove(&P, &M, Animate));
     EXPECT_EQ(rand(), first) << "no number was drawn";
     EXPECT_EQ(ChangedCells(before.Current, Set.Current), CellMap{});
     EXPECT_EQ(ChangedCells(before.PositivePast, Set.PositivePast), CellMap{});
-    EXPECT_EQ(ChangedCells(Set.Current, MarkBoard), CellMap{});
-    EXPECT_EQ(MoveFrom, -1);
+    EXPECT_EQ(ChangedCells(Set.Current, M.Marks), CellMap{});
+    EXPECT_EQ(M.From, -1);
     EXPECT_EQ(Flags.NoCastleLongPositive + Flags.NoCastleShortPositive, 0);
 }
 
@@ -418,26 +420,26 @@ TEST_F(MoveHelpers, RandomMoveDrawsRowThenColumn) {
         const SquareIndex expectedTo = expectedFrom == 12 ? 31 : expectedFrom == 17 ? 36 : expectedFrom + 10;
 
         srand(seed);
-        ASSERT_TRUE(MakeRandomPlayerMove(&Set, &Flags));
+        ASSERT_TRUE(MakeRandomPlayerMove(&P, &M, Animate));
         EXPECT_EQ(rand(), next) << "exactly " << draws << " draws";
-        EXPECT_EQ(MoveFrom, expectedFrom) << seed;
-        EXPECT_EQ(MoveTo, expectedTo) << seed;
-        EXPECT_EQ(MovingPiece, START_POSITION[expectedFrom]);
-        EXPECT_EQ(CapturedPiece, 0);
-        EXPECT_EQ(MoveKind, MOVE_QUIET);
+        EXPECT_EQ(M.From, expectedFrom) << seed;
+        EXPECT_EQ(M.To, expectedTo) << seed;
+        EXPECT_EQ(M.Piece, START_POSITION[expectedFrom]);
+        EXPECT_EQ(M.Captured, 0);
+        EXPECT_EQ(M.Kind, MOVE_QUIET);
         EXPECT_EQ(Set.Current[expectedFrom], 0);
         EXPECT_EQ(ChangedCells(START_POSITION, Set.PositivePast), CellMap{}) << "taken before the lift";
-        EXPECT_EQ(ChangedCells(Set.Current, MarkBoard), CellMap{});
+        EXPECT_EQ(ChangedCells(Set.Current, M.Marks), CellMap{});
     }
 }
 
 // A lone king is marked plainly, so it moves even when every neighbour is attacked.
 TEST_F(MoveHelpers, RandomMoveOfALoneKing) {
-    Position({{11, 6}, {28, -4}, {33, -2}, {88, -6}});
+    Place({{11, 6}, {28, -4}, {33, -2}, {88, -6}});
     srand(4);
-    ASSERT_TRUE(MakeRandomPlayerMove(&Set, &Flags));
-    EXPECT_EQ(MoveFrom, 11);
-    EXPECT_EQ(MoveTo, 12);
+    ASSERT_TRUE(MakeRandomPlayerMove(&P, &M, Animate));
+    EXPECT_EQ(M.From, 11);
+    EXPECT_EQ(M.To, 12);
     EXPECT_EQ(Flags.NoCastleLongPositive, 1);
     EXPECT_EQ(Flags.NoCastleShortPositive, 1);
 }
@@ -446,12 +448,12 @@ TEST_F(MoveHelpers, RandomMoveOfALoneKing) {
 TEST_F(MoveHelpers, RandomKingMoveTakesTheLowestMark) {
     for (unsigned seed = 1; seed < 400; ++seed) {
         SetUp();
-        Position({{11, 4}, {15, 6}, {85, -6}, {16, 3}, {24, 1}, {25, 1}, {26, 1}});
+        Place({{11, 4}, {15, 6}, {85, -6}, {16, 3}, {24, 1}, {25, 1}, {26, 1}});
         srand(seed);
-        ASSERT_TRUE(MakeRandomPlayerMove(&Set, &Flags));
-        if (MoveFrom != 15) continue;
-        EXPECT_EQ(MoveTo, 13);
-        EXPECT_EQ(MoveKind, MOVE_CASTLE);
+        ASSERT_TRUE(MakeRandomPlayerMove(&P, &M, Animate));
+        if (M.From != 15) continue;
+        EXPECT_EQ(M.To, 13);
+        EXPECT_EQ(M.Kind, MOVE_CASTLE);
         EXPECT_EQ(Set.Current[11], 0);
         return;
     }

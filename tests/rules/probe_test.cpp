@@ -119,13 +119,13 @@ TEST(Probe, AttackedAndRandom) {
     EXPECT_EQ(lines[4], "random none");
 
     // The same draws in this process give the same move.
-    BoardSet set;
-    SetStartPosition(&set);
-    PositionFlags flags = {};
-    LoadMarkBoard(set.Current);
+    Position position;
+    SetStartPosition(&position.Boards);
+    position.Flags = {};
+    MoveInFlight move = NoMoveInFlight();
     srand(5);
-    ASSERT_TRUE(MakeRandomPlayerMove(&set, &flags));
-    const std::string expected = "random " + std::to_string(MoveFrom) + ' ' + std::to_string(MoveTo);
+    ASSERT_TRUE(MakeRandomPlayerMove(&position, &move, true));
+    const std::string expected = "random " + std::to_string(move.From) + ' ' + std::to_string(move.To);
     EXPECT_EQ(lines[6], expected);
     EXPECT_EQ(lines[7], expected) << "random works on copies";
     EXPECT_EQ(lines[8], StartShow());

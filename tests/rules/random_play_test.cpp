@@ -118,16 +118,16 @@ bool KingGone(const int32_t* current) {
     return FindPiece(current, 6) < 0 || FindPiece(current, -6) < 0;
 }
 
-void ExpectInvariants(const BoardSet& set, int32_t ply) {
+void ExpectInvariants(const BoardSet& set, const MoveInFlight& m, int32_t ply) {
     ASSERT_TRUE(BorderIntact(set.Current)) << ply;
     ASSERT_TRUE(BorderIntact(set.PositivePast)) << ply;
     ASSERT_TRUE(BorderIntact(set.NegativePast)) << ply;
-    ASSERT_TRUE(BorderIntact(MarkBoard)) << ply;
+    ASSERT_TRUE(BorderIntact(m.Marks)) << ply;
     for (SquareIndex s = 11; s <= 88; ++s)
         if (IsPlayableSquare(s)) {
             ASSERT_LE(std::abs(set.Current[s]), 6) << "a mark in Current on " << s;
         }
-    ASSERT_EQ(ChangedCells(set.Current, MarkBoard), CellMap{}) << "MarkBoard equals Current " << ply;
+    ASSERT_EQ(ChangedCells(set.Current, m.Marks), CellMap{}) << "the marks equal Current " << ply;
 }
 
 // The king operations of this file's reading against the rules' own, on this position.
@@ -151,48 +151,51 @@ void ExpectKingOperationsAgree(const BoardSet& set, const PositionFlags& flags) 
 // One game; returns the number of half-moves played.
 int32_t PlayRandomGame(unsigned seed, int32_t maxPlies, int32_t* castlings) {
     srand(seed);
-    BoardSet set;
+    Position position;
+    BoardSet& set = position.Boards;
+    PositionFlags& flags = position.Flags;
     SetStartPosition(&set);
-    PositionFlags flags = {};
-    LoadMarkBoard(set.Current);
+    flags = {};
+    MoveInFlight m = NoMoveInFlight();
+    LoadMarks(&m, set.Current);
     int32_t side = 1;
     for (int32_t ply = 0; ply < maxPlies; ++ply) {
         ExpectKingOperationsAgree(set, flags);
         if (::testing::Test::HasFatalFailure()) return ply;
-        MoveAnimationOn = rand() % 4 != 0;
+        const bool animate = rand() % 4 != 0;
         const int32_t piecesBefore[2] = {CountSidePieces(set.Current, 1), CountSidePieces(set.Current, -1)};
         const PositionFlags flagsBefore = flags;
         if (side == 1) {
-            LoadMarkBoard(set.Current);
-            if (!MakeRandomPlayerMove(&set, &flags)) return ply;
-            LandBegunMove(set.Current);
-            if (ResolvePromotion(set.Current) == 2) {
-                set.Current[MoveTo] = 2 + rand() % 4;
-                LoadMarkBoard(set.Current);
+            LoadMarks(&m, set.Current);
+            if (!MakeRandomPlayerMove(&position, &m, animate)) return ply;
+            LandBegunMove(set.Current, &m);
+            if (ResolvePromotion(set.Current, &m)) {
+                set.Current[m.To] = 2 + rand() % 4;
+                LoadMarks(&m, set.Current);
             }
         } else {
             const std::vector<CandidateMove> moves = ComputerMoves(set, flags);
             if (moves.empty()) return ply;
             const CandidateMove& move = moves[rand() % moves.size()];
-            flags.PositiveInCheck = move.Kind;
-            const SquareIndex pair[2] = {move.To, move.From};
-            BeginComputerMove(set.Current, pair, &flags);
+            flags.PositiveInCheck = move.Kind;  // as the search leaves it until the finish
+            BeginComputerMove(&position, &m, {move.From, move.To, move.Kind}, animate);
             CopyBoard(set.NegativePast, set.Current);
-            LandBegunMove(set.Current);
-            ResolvePromotion(set.Current);
+            LandBegunMove(set.Current, &m);
+            ResolvePromotion(set.Current, &m);
         }
-        *castlings += MoveKind == MOVE_CASTLE || (MoveKind == MOVE_PLACE && (MovingPiece == 6 || MovingPiece == -6) &&
-                                                  std::abs(MoveTo - MoveFrom) == 2);
+        *castlings += m.Kind == MOVE_CASTLE || (m.Kind == MOVE_PLACE && (m.Piece == 6 || m.Piece == -6) &&
+                                                std::abs(m.To - m.From) == 2);
         // Pieces are only ever taken: a rook never appears from nowhere.
         EXPECT_LE(CountSidePieces(set.Current, 1), piecesBefore[0]) << "seed " << seed << " ply " << ply;
         EXPECT_LE(CountSidePieces(set.Current, -1), piecesBefore[1]) << "seed " << seed << " ply " << ply;
         EXPECT_GE(flags.NoCastleLongPositive, flagsBefore.NoCastleLongPositive);
         EXPECT_GE(flags.NoCastleShortNegative, flagsBefore.NoCastleShortNegative);
-        ExpectInvariants(set, ply);
+        ExpectInvariants(set, m, ply);
         if (::testing::Test::HasFatalFailure() || KingGone(set.Current)) return ply + 1;
         flags.NegativeInCheck = flags.PositiveInCheck = 0;
-        FinishMove(&side, 1, &set, &flags);
-        ExpectInvariants(set, ply);
+        FinishMove(&position, &m, side == 1);
+        side = OtherSide(side);
+        ExpectInvariants(set, m, ply);
         if (::testing::Test::HasFatalFailure()) return ply + 1;
     }
     return maxPlies;
@@ -202,7 +205,6 @@ TEST(RandomPlay, InvariantsHoldAndKingOperationsMatchTheirReading) {
     int32_t plies = 0, castlings = 0;
     for (unsigned seed = 1; seed <= 150 && !HasFatalFailure(); ++seed)
         plies += PlayRandomGame(seed, 300, &castlings);
-    MoveAnimationOn = 1;
     EXPECT_GT(plies, 5000);
     EXPECT_GT(castlings, 0) << "the games should include castling";
 }

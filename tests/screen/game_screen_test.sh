@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The real game and full screen, at the title with the menu arrow on END and DECISION mapped
 # to the switching key, so a switching key that reached the title would end the game:
-# Alt+Enter and F11 switch between the 800x600 window (which stays fixed in size) and the
+# Alt+Enter and F11 switch between the 800x600 window (which stays resizable) and the
 # whole screen, where the window's picture fills the centred 4:3 area on black; --fullscreen
 # starts that way; Enter alone then still chooses END.
 # Usage: game_screen_test.sh GAME DATA_DIR PICTURE_AREA BAR_AREA BAR_AREA  (areas as WxH+X+Y)
@@ -85,8 +85,7 @@ start_game 28   # DECISION on Enter
 switch_and_back alt+Return picture
 switch_and_back F11
 hints=$(xprop -id "$window" WM_NORMAL_HINTS)
-grep -q "minimum size: 800 by 600" <<<"$hints" && grep -q "maximum size: 800 by 600" <<<"$hints" ||
-  fail "the window can be resized after full screen: $hints"
+grep -q "maximum size" <<<"$hints" && fail "the window cannot be resized after full screen: $hints"
 press Return   # Enter alone is DECISION: END ends the game
 for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.05; done
 kill -0 "$pid" 2>/dev/null && fail "Enter alone did not reach the title"

@@ -55,6 +55,7 @@ const PlatformService PROBE_SERVICES[PLATFORM_SERVICE_COUNT] = {
 }  // namespace
 
 int main(int, char**) {
+    SetMainWindowClass();
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER) != 0) {
         std::fprintf(stderr, "screen-probe: %s\n", SDL_GetError());
         return 1;

@@ -2,6 +2,7 @@
 # Starts the game where no OpenGL 3.3 context can be had: the device failure message must show,
 # and dismissing it must end the game with exit code 0.  Usage: startup_failure_test.sh GAME
 set -u
+. "$(dirname "$0")/../support/game_window.sh"
 game=$1
 work=$(mktemp -d)
 trap 'kill "$pid" 2>/dev/null; rm -rf "$work"' EXIT
@@ -10,14 +11,7 @@ cd "$work"
 MESA_GL_VERSION_OVERRIDE=3.0 "$game" 2>"$work/stderr" &
 pid=$!
 
-box=""
-for _ in $(seq 200); do
-  box=$(xwininfo -name Error 2>/dev/null | sed -n 's/^xwininfo: Window id: \(0x[0-9a-f]*\).*/\1/p')
-  [ -n "$box" ] && break
-  kill -0 "$pid" 2>/dev/null || break
-  sleep 0.1
-done
-[ -n "$box" ] || { echo "no message box captioned Error"; cat "$work/stderr"; exit 1; }
+box=$(find_error_box "$pid") || { echo "no message box captioned Error"; cat "$work/stderr"; exit 1; }
 sleep 0.3
 xdotool key --window "$box" Return
 

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Starts the real game on the X display, ends it the way a player does, and checks the exit code.
-# Usage: window_test.sh GAME XCLOSE escape|close DATA
+# Usage: window_test.sh GAME X11 escape|close DATA (X11: the X11 helper)
 # The game runs in a folder with the Data tree: without its sounds the title would stop at a
 # message box for each one.
 set -u
-game=$1 xclose=$2 how=$3 data=$4
+. "$(dirname "$0")/../support/game_window.sh"
+game=$1 x11=$2 how=$3 data=$4
 work=$(mktemp -d)
 trap 'kill "$pid" 2>/dev/null; rm -rf "$work"' EXIT
 cd "$work"
@@ -12,19 +13,12 @@ ln -s "$data" Data
 "$game" 2>"$work/stderr" &
 pid=$!
 
-# The caption is a UTF-8 name, which xdotool's name search does not read; xwininfo does.
-window=""
-for _ in $(seq 200); do
-  window=$(xwininfo -name Marrowgate 2>/dev/null | sed -n 's/^xwininfo: Window id: \(0x[0-9a-f]*\).*/\1/p')
-  [ -n "$window" ] && break
-  sleep 0.1
-done
-[ -n "$window" ] || { echo "no window titled Marrowgate"; cat "$work/stderr"; exit 1; }
+window=$(find_game_window "$pid") || { echo "no window titled Marrowgate"; cat "$work/stderr"; exit 1; }
 sleep 0.5  # the window takes the input focus after its first event poll
 
 case "$how" in
   escape) xdotool keydown Escape; sleep 0.1; xdotool keyup Escape ;;
-  close) "$xclose" "$window" ;;
+  close) "$x11" close "$window" ;;
 esac
 
 for _ in $(seq 100); do

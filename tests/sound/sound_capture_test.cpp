@@ -1,6 +1,7 @@
 // What a player hears, recorded through OpenAL Soft's wave writer and measured sample by sample.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "platform/sound/sound.h"
@@ -50,9 +51,26 @@ protected:
         Seconds = CaptureSeconds(capture);
         return FindBursts(capture);
     }
+    // Closes the output and reads the whole recording.
+    Capture RecordedSamples() {
+        StopSound();
+        Capture capture;
+        EXPECT_TRUE(ReadCapture(WaveWriterOutput::CapturePath, &capture));
+        return capture;
+    }
     std::vector<std::string> Paths;
     double Seconds = 0;
 };
+
+// The largest step between two samples of either channel from one second to another.
+double LargestStep(const Capture& capture, double from, double to) {
+    double largest = 0;
+    const size_t end = std::min(capture.Left.size(), size_t(to * capture.Rate));
+    for (size_t i = std::max<size_t>(1, size_t(from * capture.Rate)); i < end; ++i)
+        largest = std::max({largest, std::fabs(double(capture.Left[i]) - capture.Left[i - 1]),
+                            std::fabs(double(capture.Right[i]) - capture.Right[i - 1])});
+    return largest;
+}
 
 TEST_F(SoundCapture, LoopingSoundPlaysOnUntilStopped) {
     Load(SOUND_PLAIN, 2, ToneFile(0.15, 0.15));
@@ -109,6 +127,38 @@ TEST_F(SoundCapture, AOneShotIsHeardToItsEndAfterItsSlotIsLoadedAgain) {
     std::vector<Burst> bursts = Recorded();
     ASSERT_EQ(bursts.size(), 1u);
     EXPECT_NEAR(bursts[0].Length(), 0.3, 0.03) << "the sound was cut off by the load";
+}
+
+// A sound cut off mid-wave jumps to 0: a click. Stopping, playing on after a stop, loading a
+// slot whose looping sound plays and rewinding a stopped sound must step no more than the tone.
+TEST_F(SoundCapture, StopsAndReloadsRampDownWithoutAClick) {
+    Load(SOUND_PLAIN, 2, ToneFile(0.3, 0.3));  // 132 whole periods: it loops without a step
+    Load(SOUND_3D, 3, ToneFile(0.3, 0.3));
+    SoundSetPosition(3, 0, 0, 0.5f);  // ahead, within the full-level distance
+    SoundPlay(2, SOUND_PLAY_LOOPING);
+    SleepMs(437);
+    SoundStop(2);
+    SleepMs(200);
+    SoundPlay(2, SOUND_PLAY_LOOPING);  // goes on from where it stopped
+    SleepMs(311);
+    Load(SOUND_PLAIN, 2, ToneFile(0.3, 0.3));  // the title's music replaced by the settings'
+    SleepMs(200);
+    SoundPlay(3, SOUND_PLAY_LOOPING);
+    SleepMs(163);
+    SoundStop(3);
+    SoundPlay(3, SOUND_PLAY_LOOPING);  // stopped and played again in one frame: it plays on
+    SleepMs(150);
+    SoundStop(3);
+    SleepMs(200);
+    PlayMenuSound(3);  // rewound after its stop: starts from the beginning
+    SleepMs(500);
+    const Capture capture = RecordedSamples();
+    const double own = LargestStep(capture, 0.1, 0.4);
+    ASSERT_GT(own, 0.01) << "the tone was not recorded";
+    EXPECT_EQ(FindBursts(capture).size(), 4u) << "the tone in two parts, the placed tone, the one-shot";
+    const double elsewhere = LargestStep(capture, 0.4, CaptureSeconds(capture));
+    std::printf("the tone's largest step %.4f, elsewhere %.4f\n", own, elsewhere);
+    EXPECT_LE(elsewhere, own * 1.05) << "a step larger than the tone's own";
 }
 
 TEST_F(SoundCapture, StoppedSoundGoesOnFromWhereItStopped) {

@@ -110,8 +110,10 @@ TEST_F(SoundSlots, ASlotOwnsWhatItHolds) {
 
     ASSERT_TRUE(LoadSound(SOUND_PLAIN, setting.c_str(), 2));
     EXPECT_EQ(BufferBytes(2), 13230 * 2);
-    EXPECT_EQ(LiveBuffers(), 1) << "the title music was not released";
     EXPECT_FALSE(SoundIsPlaying(2));  // the new sound waits for its own play
+    // The title music ramps down first, then goes.
+    EXPECT_TRUE(WaitFor([] { return !SoundIsPlaying(2) && LiveBuffers() == 1; }, 500))
+        << "the title music was not released";
 
     ASSERT_TRUE(LoadSound(SOUND_3D, title.c_str(), 3));
     EXPECT_TRUE(alIsSource(GetSound3D(3)));
@@ -144,12 +146,20 @@ TEST_F(SoundSlots, AOneShotPlayingWhenItsSlotIsLoadedAgainPlaysToItsEnd) {
     ASSERT_TRUE(LoadSound(SOUND_PLAIN, other.c_str(), 4));
     EXPECT_EQ(LiveBuffers(), 2);
 
-    // A stopped or looping sound is not heard on, so it goes at once.
+    // A stopped or looping sound is not heard on: it goes once it has ramped down, at a
+    // sound call after that.
     PlayMenuSound(1);
     SoundStop(1);
     ASSERT_TRUE(LoadSound(SOUND_PLAIN, cancel.c_str(), 1));
-    EXPECT_EQ(LiveBuffers(), 2);
     SoundPlay(1, SOUND_PLAY_LOOPING);
+    ASSERT_TRUE(LoadSound(SOUND_PLAIN, cancel.c_str(), 1));
+    EXPECT_LE(LiveBuffers(), 4);
+    EXPECT_TRUE(WaitFor([] { return !SoundIsPlaying(1) && LiveBuffers() == 2; }, 500));
+    // A paused sound is silent already and goes at once.
+    SoundPlay(1, SOUND_PLAY_LOOPING);
+    SoundStop(1);
+    SleepMs(200);
+    EXPECT_FALSE(SoundIsPlaying(1));  // a sound call: the ramp is over, the sound paused
     ASSERT_TRUE(LoadSound(SOUND_PLAIN, cancel.c_str(), 1));
     EXPECT_EQ(LiveBuffers(), 2);
 }
@@ -215,11 +225,16 @@ TEST_F(SoundSlots, PlayStopAndRewindKeepOrResetThePosition) {
     SoundPlay(3, SOUND_PLAY_LOOPING);
     EXPECT_GE(Offset(3), before) << "playing a playing sound restarted it";
 
+    // The stop ramps down for a few milliseconds, then the sound stands where it was stopped.
     SoundStop(3);
+    EXPECT_FALSE(SoundIsPlaying(3));
+    SleepMs(100);
+    EXPECT_FALSE(SoundIsPlaying(3));
     ALint stopped = Offset(3);
     SleepMs(100);
     EXPECT_EQ(Offset(3), stopped);
     EXPECT_GE(stopped, before);
+    EXPECT_LT(stopped, before + 4410);
     SoundPlay(3, SOUND_PLAY_LOOPING);
     EXPECT_TRUE(SoundIsPlaying(3));
     EXPECT_GE(Offset(3), stopped) << "a stopped sound goes on from where it stopped";

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
-#include "platform/sound/wav_reader.h"
+#include "platform/formats/wav_reader.h"
 #include "tests/sound/wave_fixture.h"
 
 namespace {
@@ -123,16 +126,76 @@ TEST(WaveReader, EveryTruncationFailsCleanly) {
     }
 }
 
-TEST(WaveReader, ReadsFilesAndRefusesMissingOnes) {
+long PeakResidentKilobytes() {
+    rusage usage = {};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+// A file of the given chunks followed by a hole, so that it is large on disk for nothing.
+std::string SparseWave(const std::string& name, const Bytes& start, uint64_t size) {
+    std::string path = TempPath(name);
+    if (!WriteBytes(path, start) || truncate(path.c_str(), off_t(size)) != 0) return "";
+    return path;
+}
+
+WaveFileResult ReadPath(const std::string& path, std::vector<uint8_t>* data) {
+    WaveLayout layout{};
+    return ReadWaveFile(path.c_str(), &layout, data);
+}
+
+TEST(WaveReader, ReadsFilesAndRefusesMissingOnesAndWhatIsNoRegularFile) {
     std::string path = TempPath("reader.wav");
-    Bytes file = RiffFile({PcmFormat(), DataChunk(SAMPLES)});
-    ASSERT_TRUE(WriteBytes(path, file));
-    Bytes read;
-    EXPECT_TRUE(ReadWaveFileBytes(path.c_str(), &read));
-    EXPECT_EQ(read, file);
+    ASSERT_TRUE(WriteBytes(path, RiffFile({PcmFormat(), DataChunk(SAMPLES)})));
+    WaveLayout layout{};
+    std::vector<uint8_t> data;
+    EXPECT_EQ(ReadWaveFile(path.c_str(), &layout, &data), WAVE_FILE_READ);
+    EXPECT_EQ(data, SAMPLES);
+    EXPECT_EQ(layout.Format.SamplesPerSecond, 44100u);
     std::remove(path.c_str());
-    EXPECT_FALSE(ReadWaveFileBytes(path.c_str(), &read));
-    EXPECT_FALSE(ReadWaveFileBytes("/", &read));  // a folder opens but cannot be read
+    // A FIFO with no writer would block an ordinary open for ever, and a device never ends.
+    std::string fifo = TempPath("fifo.wav");
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    for (const std::string& refused : {path, std::string("/"), fifo, std::string("/dev/zero")})
+        EXPECT_EQ(ReadPath(refused, &data), WAVE_FILE_REFUSED) << refused;
+}
+
+// Only what the headers declare is read, and sample data beyond 64 MiB is refused with the
+// message of any bad file; a file that ends early is cut short, as before.
+TEST(WaveReader, ReadsOnlyWhatTheHeadersDeclareUpToTheCaps) {
+    const uint64_t gib = uint64_t(1) << 30;
+    Bytes small = RiffFile({PcmFormat(), DataChunk(SAMPLES)});
+    FixtureChunk hugeData{"data", {}, int64_t(0xFFFFFFF0) - 36};
+    FixtureChunk justOver{"data", {}, int64_t(WAVE_DATA_MAX_BYTES) + 1};
+    Bytes hugeFile = RiffFile({PcmFormat(), hugeData}, "WAVE", 0xFFFFFFF0);
+    Bytes overCapFile = RiffFile({PcmFormat(), justOver});
+    Bytes cutFile = RiffFile({PcmFormat(), {"data", SAMPLES, 100}});
+    // A data chunk that runs past the declared end of "RIFF" is read as far as it declares.
+    Bytes longData = RiffFile({PcmFormat(), DataChunk(SAMPLES)}, "WAVE", 4 + 24 + 8);
+    struct Case {
+        const char* Name;
+        Bytes Start;
+        uint64_t Size;
+        WaveFileResult Result;
+    } cases[] = {
+        {"trailing.wav", small, 2 * gib, WAVE_FILE_READ},
+        {"huge.wav", hugeFile, 4 * gib, WAVE_FILE_REFUSED},
+        {"over_cap.wav", overCapFile, WAVE_DATA_MAX_BYTES + 64, WAVE_FILE_REFUSED},
+        {"cut.wav", cutFile, cutFile.size(), WAVE_FILE_SHORT},
+        {"long_data.wav", longData, longData.size(), WAVE_FILE_READ},
+    };
+    for (const Case& c : cases) {
+        std::string path = SparseWave(c.Name, c.Start, c.Size);
+        ASSERT_FALSE(path.empty()) << c.Name;
+        long before = PeakResidentKilobytes();
+        std::vector<uint8_t> data;
+        EXPECT_EQ(ReadPath(path, &data), c.Result) << c.Name;
+        if (c.Result == WAVE_FILE_READ) {
+            EXPECT_EQ(data, SAMPLES) << c.Name;
+        }
+        EXPECT_LT(PeakResidentKilobytes() - before, 16L * 1024) << c.Name;
+        std::remove(path.c_str());
+    }
 }
 
 }  // namespace

@@ -1,9 +1,15 @@
 // Lathe, rim, extrusion and box builders for the piece meshes.
 #include "tools/assetgen/meshes_build.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
+
+// The bevel round an extruded solid's edges: how far the caps lie inset at full depth, and the
+// share of each half depth that the slanted strip takes.
+constexpr float EXTRUSION_BEVEL = 0.022f;
+constexpr float EXTRUSION_BEVEL_DEPTH = 0.4f;
 
 struct Vec3 {
     float X, Y, Z;
@@ -22,7 +28,7 @@ Vec3 Normalised(Vec3 a) {
 Vec3 PositionOf(const MeshVertex& v) { return {v.Position[0], v.Position[1], v.Position[2]}; }
 
 MeshVertex MakeVertex(Vec3 p, Vec3 n, float u, float v) {
-    MeshVertex vertex{};
+    MeshVertex vertex;
     vertex.Position[0] = p.X;
     vertex.Position[1] = p.Y;
     vertex.Position[2] = p.Z;
@@ -114,7 +120,72 @@ std::vector<uint32_t> Triangulate(const std::vector<float>& xy) {
     return triangles;
 }
 
+MeshVertex Between(const MeshVertex& a, const MeshVertex& b, float t) {
+    MeshVertex v = a;
+    for (int k = 0; k < 3; ++k) {
+        v.Position[k] = a.Position[k] + (b.Position[k] - a.Position[k]) * t;
+        v.Normal[k] = a.Normal[k] + (b.Normal[k] - a.Normal[k]) * t;
+    }
+    for (int k = 0; k < 2; ++k) v.Uv[k] = a.Uv[k] + (b.Uv[k] - a.Uv[k]) * t;
+    Vec3 n = Normalised({v.Normal[0], v.Normal[1], v.Normal[2]});
+    v.Normal[0] = n.X, v.Normal[1] = n.Y, v.Normal[2] = n.Z;
+    return v;
+}
+
+// Appends the part of the solid where side * (plane distance) >= 0, with the cap that closes
+// it; the faces keep the solid's winding.
+void AddClippedPart(MeshModel& mesh, const MeshModel& solid, Vec3 normal, float offset, float side) {
+    auto distance = [&](const MeshVertex& v) { return side * (Dot(PositionOf(v), normal) - offset); };
+    std::vector<MeshVertex> cut;
+    for (const MeshFace& face : solid.Faces) {
+        std::vector<MeshVertex> kept;
+        for (int k = 0; k < 3; ++k) {
+            const MeshVertex& a = solid.Vertices[face.Corner[k]];
+            const MeshVertex& b = solid.Vertices[face.Corner[(k + 1) % 3]];
+            float da = distance(a), db = distance(b);
+            if (da >= 0.0f) kept.push_back(a);
+            if ((da >= 0.0f) != (db >= 0.0f)) {
+                kept.push_back(Between(a, b, da / (da - db)));
+                cut.push_back(kept.back());
+            }
+        }
+        if (kept.size() < 3) continue;
+        uint32_t first = static_cast<uint32_t>(mesh.Vertices.size());
+        for (const MeshVertex& v : kept) mesh.Vertices.push_back(v);
+        for (uint32_t k = 1; k + 1 < kept.size(); ++k) mesh.Faces.push_back({{first, first + k, first + k + 1}, face.Material});
+    }
+    if (cut.size() < 3) return;
+    // The cap: the cut points around their centre, a fan facing out of the part.
+    Vec3 centre = {0.0f, 0.0f, 0.0f};
+    for (const MeshVertex& v : cut) centre = {centre.X + v.Position[0], centre.Y + v.Position[1], centre.Z + v.Position[2]};
+    float share = 1.0f / static_cast<float>(cut.size());
+    centre = {centre.X * share, centre.Y * share, centre.Z * share};
+    Vec3 across = {-normal.Y, normal.X, 0.0f}, depth = {0.0f, 0.0f, 1.0f};
+    auto angleOf = [&](const MeshVertex& v) {
+        Vec3 d = Sub(PositionOf(v), centre);
+        return std::atan2(Dot(d, depth), Dot(d, across));
+    };
+    std::sort(cut.begin(), cut.end(), [&](const MeshVertex& a, const MeshVertex& b) { return angleOf(a) < angleOf(b); });
+    Vec3 outward = {-side * normal.X, -side * normal.Y, 0.0f};
+    uint32_t hub = static_cast<uint32_t>(mesh.Vertices.size());
+    mesh.Vertices.push_back(MakeVertex(centre, outward, AngleU(centre.X, centre.Z), 1.0f));
+    for (const MeshVertex& v : cut) mesh.Vertices.push_back(MakeVertex(PositionOf(v), outward, v.Uv[0], 1.0f));
+    for (uint32_t k = 0; k < cut.size(); ++k) {
+        uint32_t a = hub + 1 + k, b = hub + 1 + (k + 1) % static_cast<uint32_t>(cut.size());
+        AddFacing(mesh, hub, a, b, outward, solid.Faces.front().Material);
+    }
+    for (uint32_t k = hub; k < mesh.Vertices.size(); ++k) mesh.Vertices[k].Shade = 1.0f;
+}
+
 }  // namespace
+
+void AddSlitSolid(MeshModel& mesh, const MeshModel& solid, float nx, float ny, float offset,
+                  float halfWidth) {
+    if (solid.Faces.empty()) return;
+    Vec3 normal = Normalised({nx, ny, 0.0f});
+    AddClippedPart(mesh, solid, normal, offset + halfWidth, 1.0f);
+    AddClippedPart(mesh, solid, normal, offset - halfWidth, -1.0f);
+}
 
 float AngleU(float x, float z) {
     float angle = std::atan2(-z, x);
@@ -123,6 +194,8 @@ float AngleU(float x, float z) {
 }
 
 float FrontU(float x) { return 0.25f - x / (2.0f * PI_F * 0.3f); }
+
+float BackU(float x) { return 0.75f + x / (2.0f * PI_F * 0.3f); }
 
 float SpanV(TextureSpan span, float y) { return (span.Top - y) / (span.Top - span.Bottom); }
 
@@ -233,26 +306,42 @@ void AddExtrusion(MeshModel& mesh, const std::vector<float>& outlineXy,
             std::swap(depth[i], depth[n - 1 - i]);
         }
     }
-    auto point = [&](size_t i, float side) {
-        return Vec3{xy[2 * i], xy[2 * i + 1], side * halfDepth * depth[i]};
+    auto edgeNormal = [&](size_t i) {
+        size_t j = (i + 1) % n;
+        return Normalised(Vec3{xy[2 * j + 1] - xy[2 * i + 1], -(xy[2 * j] - xy[2 * i]), 0.0f});
     };
+    // Where each corner moves when the outline is inset: along the corner's outward direction,
+    // lengthened at sharp corners (up to twice), and less where the solid is thin.
+    std::vector<Vec3> inset(n);
+    for (size_t i = 0; i < n; ++i) {
+        Vec3 before = edgeNormal((i + n - 1) % n), after = edgeNormal(i);
+        Vec3 out = Normalised(Vec3{before.X + after.X, before.Y + after.Y, 0.0f});
+        float stretch = 1.0f / std::fmax(0.5f, Dot(out, after));
+        float bevel = EXTRUSION_BEVEL * depth[i] * stretch;
+        inset[i] = {-out.X * bevel, -out.Y * bevel, 0.0f};
+    }
+    // A corner at the cap (inset, full depth) or where the wall meets the bevel.
+    auto point = [&](size_t i, float side, bool cap) {
+        float share = cap ? 1.0f : 1.0f - EXTRUSION_BEVEL_DEPTH;
+        Vec3 p = {xy[2 * i], xy[2 * i + 1], side * halfDepth * depth[i] * share};
+        if (cap) p = {p.X + inset[i].X, p.Y + inset[i].Y, p.Z};
+        return p;
+    };
+    auto sideU = [](float side, float x) { return side < 0.0f ? FrontU(x) : BackU(x); };
     // Caps: the outline's triangulation at the front (-z) and the back (+z).
     std::vector<uint32_t> triangles = Triangulate(xy);
     for (float side : {-1.0f, 1.0f}) {
         Vec3 normal = {0.0f, 0.0f, side};
         uint32_t first = static_cast<uint32_t>(mesh.Vertices.size());
         for (size_t i = 0; i < n; ++i) {
-            Vec3 p = point(i, side);
-            mesh.Vertices.push_back(MakeVertex(p, normal, FrontU(p.X), SpanV(span, p.Y)));
+            Vec3 p = point(i, side, true);
+            mesh.Vertices.push_back(MakeVertex(p, normal, sideU(side, p.X), SpanV(span, p.Y)));
         }
         for (size_t t = 0; t + 2 < triangles.size(); t += 3)
             AddFacing(mesh, first + triangles[t], first + triangles[t + 1], first + triangles[t + 2], normal, material);
     }
-    // Side walls, smooth around gentle bends of the outline and creased at sharp ones.
-    auto edgeNormal = [&](size_t i) {
-        size_t j = (i + 1) % n;
-        return Normalised(Vec3{xy[2 * j + 1] - xy[2 * i + 1], -(xy[2 * j] - xy[2 * i]), 0.0f});
-    };
+    // Side walls, smooth around gentle bends of the outline and creased at sharp ones, and a
+    // slanted bevel between each wall and each cap, so the shading turns over the edges.
     for (size_t i = 0; i < n; ++i) {
         size_t j = (i + 1) % n;
         Vec3 edge = edgeNormal(i);
@@ -261,12 +350,21 @@ void AddExtrusion(MeshModel& mesh, const std::vector<float>& outlineXy,
         };
         Vec3 ni = cornerNormal(edgeNormal((i + n - 1) % n));
         Vec3 nj = cornerNormal(edgeNormal(j));
-        Vec3 p[4] = {point(i, -1.0f), point(j, -1.0f), point(j, 1.0f), point(i, 1.0f)};
+        Vec3 p[4] = {point(i, -1.0f, false), point(j, -1.0f, false), point(j, 1.0f, false), point(i, 1.0f, false)};
         MeshVertex wall[4] = {MakeVertex(p[0], ni, FrontU(p[0].X), SpanV(span, p[0].Y)),
                               MakeVertex(p[1], nj, FrontU(p[1].X), SpanV(span, p[1].Y)),
                               MakeVertex(p[2], nj, FrontU(p[2].X), SpanV(span, p[2].Y)),
                               MakeVertex(p[3], ni, FrontU(p[3].X), SpanV(span, p[3].Y))};
         AddQuad(mesh, wall, edge, material);
+        for (float side : {-1.0f, 1.0f}) {
+            auto tilt = [&](Vec3 n0, float toward) { return Normalised(Vec3{n0.X, n0.Y, side * toward}); };
+            Vec3 q[4] = {point(i, side, false), point(j, side, false), point(j, side, true), point(i, side, true)};
+            MeshVertex bevel[4] = {MakeVertex(q[0], tilt(ni, 0.5f), sideU(side, q[0].X), SpanV(span, q[0].Y)),
+                                   MakeVertex(q[1], tilt(nj, 0.5f), sideU(side, q[1].X), SpanV(span, q[1].Y)),
+                                   MakeVertex(q[2], tilt(nj, 2.0f), sideU(side, q[2].X), SpanV(span, q[2].Y)),
+                                   MakeVertex(q[3], tilt(ni, 2.0f), sideU(side, q[3].X), SpanV(span, q[3].Y))};
+            AddQuad(mesh, bevel, tilt(edge, 1.0f), material);
+        }
     }
 }
 
@@ -284,7 +382,7 @@ void AddBox(MeshModel& mesh, float cx, float cy, float cz, float hx, float hy, f
             float a = SIGNS[k][0], b = SIGNS[k][1];
             Vec3 p = {cx + hx * (n.X + a * s.X + b * t.X), cy + hy * (n.Y + a * s.Y + b * t.Y),
                       cz + hz * (n.Z + a * s.Z + b * t.Z)};
-            corners[k] = MakeVertex(p, n, FrontU(p.X), SpanV(span, p.Y));
+            corners[k] = MakeVertex(p, n, n.Z > 0.5f ? BackU(p.X) : FrontU(p.X), SpanV(span, p.Y));
         }
         AddQuad(mesh, corners, n, material);
     }
@@ -322,5 +420,10 @@ void MeshExtent(const MeshModel& mesh, float& minY, float& maxY, float& maxRadiu
 void FitTextureV(MeshModel& mesh) {
     float minY, maxY, radius;
     MeshExtent(mesh, minY, maxY, radius);
-    for (MeshVertex& v : mesh.Vertices) v.Uv[1] = SpanV({maxY, minY}, v.Position[1]);
+    for (MeshVertex& v : mesh.Vertices) {
+        float height = SpanV({maxY, minY}, v.Position[1]);
+        float away = 0.5f * (1.0f - v.Normal[1]);  // 0 facing up, 1 facing down
+        // Kept off 1, where a repeating, unfiltered sampler would wrap to the lit top row.
+        v.Uv[1] = std::fmin(TEXTURE_V_DEEPEST, TEXTURE_V_HEIGHT * height + (1.0f - TEXTURE_V_HEIGHT) * away + v.Shade);
+    }
 }

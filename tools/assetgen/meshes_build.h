@@ -9,6 +9,7 @@ struct MeshVertex {
     float Position[3];
     float Normal[3];
     float Uv[2];
+    float Shade = 0.0f;  // 1 for surfaces deep in a cut, which take the pictures' darkest row
 };
 
 // A triangle whose corners run clockwise seen from outside (the device's front face).
@@ -72,6 +73,13 @@ void AddExtrusion(MeshModel& mesh, const std::vector<float>& outlineXy,
 void AddBox(MeshModel& mesh, float cx, float cy, float cz, float hx, float hy, float hz,
             uint32_t material, TextureSpan span);
 
+// Appends the two parts of a closed convex solid on either side of a slit: the slab of the
+// given half width around the plane of the points with nx * x + ny * y = offset, which runs
+// along z so both cameras look into it. Each part is closed by a cap in the slit, shaded as
+// deep inside a cut.
+void AddSlitSolid(MeshModel& mesh, const MeshModel& solid, float nx, float ny, float offset,
+                  float halfWidth);
+
 // Gives every face its own corners with the face's normal: a faceted look.
 void MakeFaceted(MeshModel& mesh);
 
@@ -80,9 +88,16 @@ float AngleU(float x, float z);
 // Texture u for parts that are not round: a projection onto the front that matches AngleU at
 // the front of a piece of radius 0.3.
 float FrontU(float x);
+// The same for the back (+z), which the computer's side sees.
+float BackU(float x);
 float SpanV(TextureSpan span, float y);
 
-// Sets every texture v from the height: 0 at the top of the mesh, 1 at its base.
+// Sets every texture v from the height and the way the surface faces: 0 at the top of the
+// mesh facing up, growing towards its base and towards surfaces that face down. The piece
+// pictures darken down their height, so the tops catch the light and the undersides of
+// collars and the creases under them fall into shade, seen from any side.
+constexpr float TEXTURE_V_HEIGHT = 0.55f;   // the share of v that the height gives
+constexpr float TEXTURE_V_DEEPEST = 0.99f;  // the darkest row
 void FitTextureV(MeshModel& mesh);
 
 // The lowest and highest y of the mesh and the largest distance from the y axis.

@@ -1,7 +1,9 @@
 // font.png: the 10 by 10 cell grid of the bitmap text. Rows 0 to 3 hold the digits,
-// A to Z, the blank and the substitute glyph; the other cells stay empty.
+// A to Z, the blank and the substitute glyph; rows 4 to 9 the lower case and punctuation
+// of the panel text, which the bitmap text never shows.
 #include <cmath>
 
+#include "platform/graphics/panel_glyphs.h"
 #include "tools/assetgen/picture_common.h"
 #include "tools/assetgen/picture_files.h"
 #include "tools/assetgen/picture_sets.h"
@@ -53,5 +55,9 @@ bool WriteFontPicture(const std::string& imageDir) {
     Canvas canvas = MakeCanvas(FONT_SIZE, FONT_SIZE, Hex(COLOUR_INK, 0.0f));
     for (int i = 0; FONT_CHARACTERS[i]; ++i) DrawFontGlyph(canvas, FONT_CHARACTERS[i], i % 10, i / 10);
     DrawSubstituteGlyph(canvas, 7, 3);
+    for (int i = 0; i < PANEL_GLYPH_COUNT; ++i) {
+        const int cell = PANEL_GLYPH_FIRST_CELL + i;
+        DrawFontGlyph(canvas, PANEL_GLYPHS[i], cell % 10, cell / 10);
+    }
     return SavePng(imageDir, "font.png", canvas, ColourKey{1, 0, 0});
 }

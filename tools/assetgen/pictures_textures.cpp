@@ -1,6 +1,7 @@
 // The 3D board's square textures (board1..6.png: odd numbers light, even numbers dark, so
 // any light and dark pair makes a chequer) and the piece textures (piece1..6.png), wrapped
-// around the piece meshes with u the angle about the piece's axis and v from top to base.
+// around the piece meshes with u the angle about the piece's axis and v from the lit top to
+// the shaded base and undersides.
 // Lighting is off in the match, so the piece textures carry their own shading.
 #include <cmath>
 #include <string>
@@ -11,10 +12,8 @@
 constexpr int SQUARE_TEXTURE_SIZE = 64;
 constexpr int PIECE_TEXTURE_SIZE = 128;
 constexpr float TWO_PI = 6.28318531f;
-// The angle (as u) that faces the light: between the player's side (u 0.25, towards -z)
-// and the left (u 0.5, towards -x), so the pieces are lit from the front left.
-constexpr float PIECE_LIGHT_U = 0.34f;
-constexpr float PIECE_FRONT_U = 0.25f;  // the side facing the player's camera
+// The angle (as u) that faces the light: the player's left (u 0.5, towards -x).
+constexpr float PIECE_LIGHT_U = 0.5f;
 
 // Keeps a texture off the black colour key: no channel set falls below a dark floor.
 static Rgba AboveKey(Rgba c) {
@@ -89,15 +88,17 @@ bool WriteSquareTextures(const std::string& imageDir) {
     return ok;
 }
 
-// Baked light around the piece: a broad diffuse term from the front left, a narrow
-// highlight for the given shininess, a darker rim towards the sides the player's camera
-// sees edge-on (u 0 and 0.5), and shade growing towards the base.
+// Baked light around the piece: a broad diffuse term from the player's left (the computer's
+// right), so both sides see one flank lit and the other in shade; a darker rim at the sides
+// both cameras see edge-on (u 0 and 0.5); and shade growing down v, which the meshes set from
+// the height and from how far a surface faces down, so tops are lit and creases fall dark.
 static float PieceLight(float u, float v, float shininess, float* highlight) {
     float facing = std::cos(TWO_PI * (u - PIECE_LIGHT_U));
-    float diffuse = 0.42f + 0.58f * Clamp01(facing * 0.5f + 0.5f);
-    float rim = 0.72f + 0.28f * std::fabs(std::sin(TWO_PI * (u - PIECE_FRONT_U) + 1.5707963f));
-    *highlight = std::pow(Clamp01(facing), shininess) * (0.6f + 0.4f * (1.0f - v));
-    return diffuse * rim * (1.08f - 0.42f * std::pow(v, 1.5f));
+    float diffuse = 0.58f + 0.42f * Clamp01(facing * 0.5f + 0.5f);
+    float rim = 0.78f + 0.22f * std::fabs(std::sin(TWO_PI * u));
+    float fall = 1.0f - v;
+    *highlight = std::pow(Clamp01(facing), shininess) * fall * fall;
+    return diffuse * rim * (1.12f - 0.78f * std::pow(v, 1.4f));
 }
 
 // A piece material at (u, v): base colour from a material function of the texel, lit.
@@ -115,12 +116,12 @@ static float AroundNoise(float x, float y, int period, float yScale, int octaves
 
 static Rgba IvorySurface(float x, float y) {
     float band = AroundNoise(x, y, 6, 0.02f, 4, 301u);
-    return Mix(Hex(0xF4EBD4), Hex(0xD8C6A0), band * 0.6f);
+    return Mix(Hex(0xF6E6C0), Hex(0xDEC08A), band * 0.6f);
 }
 
 static Rgba EbonySurface(float x, float y) {
     float grain = AroundNoise(x, y, 12, 0.012f, 4, 302u);
-    return Mix(Hex(0x4A3832), Hex(0x221816), grain);
+    return Mix(Hex(0x5E4A40), Hex(0x2C201A), grain);
 }
 
 static Rgba JadeSurface(float x, float y) {
@@ -147,7 +148,7 @@ static Rgba CobaltSurface(float x, float y) {
 
 static const PieceMaterial PIECE_MATERIALS[6] = {
     {IvorySurface, 8.0f, 0.30f, Hex(0xFFFFFF)},   // 1 bone ivory, the player's first look
-    {EbonySurface, 10.0f, 0.32f, Hex(0xD8C8B8)},  // 2 ebony, the computer's first look
+    {EbonySurface, 6.0f, 0.40f, Hex(0xD8C8B8)},   // 2 ebony, the computer's first look
     {JadeSurface, 12.0f, 0.35f, Hex(0xE8FFF0)},   // 3 jade
     {GarnetSurface, 14.0f, 0.40f, Hex(0xFFD0C8)}, // 4 garnet
     {GoldSurface, 20.0f, 0.60f, Hex(0xFFF6D8)},   // 5 gold

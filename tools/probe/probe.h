@@ -9,8 +9,8 @@
 
 // The position every command reads and the moves change; the start position at program start.
 struct ProbeState {
-    BoardSet Set;
-    PositionFlags Flags;
+    Position Now;
+    MoveInFlight Move;  // the match's move state, with its scratch board of marks
 };
 extern ProbeState Probe;
 
@@ -47,4 +47,4 @@ std::string FormatProbePosition(const BoardSet& set, const PositionFlags& flags)
 
 // After a landed and promoted move: the match's check test unless a king is gone, then the
 // answer "move <kind> <captured> <promotion> <over>". side is the side that has just moved.
-std::string FinishProbeMove(int32_t side, int32_t promotion);
+std::string FinishProbeMove(int32_t side, bool choosePromotion);

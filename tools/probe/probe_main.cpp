@@ -7,9 +7,9 @@
 ProbeState Probe;
 
 int main() {
-    SetStartPosition(&Probe.Set);
-    Probe.Flags = PositionFlags{};
-    LoadMarkBoard(Probe.Set.Current);
+    SetStartPosition(&Probe.Now.Boards);
+    Probe.Now.Flags = PositionFlags{};
+    Probe.Move = NoMoveInFlight();
     std::string line, answer;
     while (std::getline(std::cin, line)) {
         const bool goOn = RunProbeLine(line, &answer);

@@ -25,10 +25,9 @@ struct SearchRun {
     int64_t Microseconds;
 };
 
-static SearchRun RunSearch(const BoardSet& set, const PositionFlags& flags, int32_t level,
-                           unsigned seed) {
+static SearchRun RunSearch(const Position& position, int32_t level, unsigned seed) {
     const auto start = std::chrono::steady_clock::now();
-    const CopySearch search = SearchOnCopies(&set, &flags, level, seed);
+    const CopySearch search = SearchOnCopies(position, level, seed);
     const auto stop = std::chrono::steady_clock::now();
     SearchRun run;
     run.Pair[0] = search.Pair[0];
@@ -47,7 +46,7 @@ std::string ProbeEval(const ProbeArgs& args) {
         !ParseProbeInt(args[1], &depth) || depth < 0 || depth > 25)
         return ProbeError("eval needs a view 0 or 1 and a depth 0..25");
     SearchDepth = depth;
-    return "eval " + std::to_string(EvaluatePosition(view, &Probe.Set, &Probe.Flags));
+    return "eval " + std::to_string(EvaluatePosition(view, Probe.Now));
 }
 
 std::string ProbeSearch(const ProbeArgs& args) {
@@ -55,7 +54,7 @@ std::string ProbeSearch(const ProbeArgs& args) {
     unsigned seed;
     if (args.size() != 2 || !ParseLevel(args[0], &level) || !ParseProbeSeed(args[1], &seed))
         return ProbeError("search needs a level 1..5 and a seed 0..4294967295");
-    const SearchRun run = RunSearch(Probe.Set, Probe.Flags, level, seed);
+    const SearchRun run = RunSearch(Probe.Now, level, seed);
     std::ostringstream out;
     out << "best " << run.Pair[0] << ' ' << run.Pair[1] << ' ' << run.Kind << ' ' << run.Score
         << ' ' << run.Outcome << "\nroots " << GetRootMoveCount();
@@ -70,7 +69,7 @@ std::string ProbeSearch(const ProbeArgs& args) {
 // The kind the search gives the computer's move, or -1 when the move is not in its root list.
 static int32_t ComputerMoveKind(SquareIndex from, SquareIndex to) {
     const int32_t savedPlies = SearchPlies;
-    RunSearch(Probe.Set, Probe.Flags, 1, BENCH_SEED);
+    RunSearch(Probe.Now, 1, BENCH_SEED);
     SearchPlies = savedPlies;
     for (int32_t i = 0; i < GetRootMoveCount(); ++i) {
         const RootMove& root = GetRootMoves()[i];
@@ -83,17 +82,18 @@ static int32_t ComputerMoveKind(SquareIndex from, SquareIndex to) {
 std::string ProbeComputerMove(const ProbeArgs& args) {
     SquareIndex from, to;
     if (args.size() != 2 || !ParseProbeSquare(args[0], &from) || !ParseProbeSquare(args[1], &to) ||
-        Probe.Set.Current[from] >= 0)
+        Probe.Now.Boards.Current[from] >= 0)
         return "";
     const int32_t kind = ComputerMoveKind(from, to);
     if (kind < 0) return ProbeError("move not allowed");
-    int32_t* current = Probe.Set.Current;
-    const SquareIndex pair[2] = {to, from};
-    Probe.Flags.PositiveInCheck = kind;
-    BeginComputerMove(current, pair, &Probe.Flags);
-    CopyBoard(Probe.Set.NegativePast, current);
-    LandBegunMove(current);
-    const int32_t promotion = ResolvePromotion(current);
+    int32_t* current = Probe.Now.Boards.Current;
+    // The probe's position keeps the kind in the player's check field until the finish clears
+    // it, as its answers always have.
+    Probe.Now.Flags.PositiveInCheck = kind;
+    BeginComputerMove(&Probe.Now, &Probe.Move, {from, to, kind}, true);
+    CopyBoard(Probe.Now.Boards.NegativePast, current);
+    LandBegunMove(current, &Probe.Move);
+    const bool promotion = ResolvePromotion(current, &Probe.Move);
     return FinishProbeMove(SIDE_SECOND, promotion);
 }
 
@@ -106,7 +106,7 @@ static std::string DefaultBenchFile() {
     return std::ifstream(beside).good() ? beside : "tools/probe/positions.txt";
 }
 
-static bool ReadBenchFile(const std::string& path, std::vector<ProbeState>* positions) {
+static bool ReadBenchFile(const std::string& path, std::vector<Position>* positions) {
     std::ifstream file(path);
     if (!file) return false;
     std::string line;
@@ -116,8 +116,8 @@ static bool ReadBenchFile(const std::string& path, std::vector<ProbeState>* posi
         if (!(words >> name) || name[0] == '#') continue;
         ProbeArgs args;
         while (words >> word) args.push_back(word);
-        ProbeState state;
-        if (name != "position" || !ParseProbePosition(args, 0, &state.Set, &state.Flags)) return false;
+        Position state;
+        if (name != "position" || !ParseProbePosition(args, 0, &state.Boards, &state.Flags)) return false;
         positions->push_back(state);
     }
     return !positions->empty();
@@ -137,7 +137,7 @@ std::string ProbeBench(const ProbeArgs& args) {
     if (args.size() == 2 || (args.size() == 1 && !levelFirst)) path = args[0];
     if (args.size() == 2 || levelFirst)
         if (!ParseLevel(args.back(), &onlyLevel)) return ProbeError("bench level must be 1..5");
-    std::vector<ProbeState> positions;
+    std::vector<Position> positions;
     if (!ReadBenchFile(path, &positions)) return ProbeError("bench cannot read positions from " + path);
     std::ostringstream out;
     for (int32_t level = 1; level <= 5; ++level) {
@@ -148,7 +148,7 @@ std::string ProbeBench(const ProbeArgs& args) {
             std::vector<int64_t> times;
             SearchRun run{};
             for (int32_t r = 0; r < BENCH_RUNS; ++r) {
-                run = RunSearch(positions[i].Set, positions[i].Flags, level, BENCH_SEED);
+                run = RunSearch(positions[i], level, BENCH_SEED);
                 times.push_back(run.Microseconds);
             }
             medians.push_back(Median(times));

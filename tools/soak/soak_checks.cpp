@@ -21,12 +21,12 @@ static std::string CheckLayer(const int32_t* board, const char* name) {
 static std::string CheckKings(bool gameOver) {
     int32_t kings[2] = {0, 0};
     for (SquareIndex s = 11; s <= 88; ++s) {
-        if (MatchBoards.Current[s] == PIECE_KING) ++kings[0];
-        if (MatchBoards.Current[s] == -PIECE_KING) ++kings[1];
+        if (CurrentGame.Now.Boards.Current[s] == PIECE_KING) ++kings[0];
+        if (CurrentGame.Now.Boards.Current[s] == -PIECE_KING) ++kings[1];
     }
     if (kings[0] > 1 || kings[1] > 1) return "a side has two kings";
     if (!gameOver && (kings[0] == 0 || kings[1] == 0)) return "a king is gone while the game goes on";
-    if (gameOver && Winner == PlayerSide() && kings[0] == 0) return "the player won without a king";
+    if (gameOver && CurrentGame.Winner == PlayerSide() && kings[0] == 0) return "the player won without a king";
     return "";
 }
 
@@ -35,16 +35,16 @@ std::string CheckBoardInvariants(bool gameOver) {
         const int32_t* Board;
         const char* Name;
     } layers[] = {
-        {MatchBoards.Current, "current"},
-        {MatchBoards.PositivePast, "positive past"},
-        {MatchBoards.NegativePast, "negative past"},
+        {CurrentGame.Now.Boards.Current, "current"},
+        {CurrentGame.Now.Boards.PositivePast, "positive past"},
+        {CurrentGame.Now.Boards.NegativePast, "negative past"},
     };
     for (const auto& layer : layers) {
         const std::string fault = CheckLayer(layer.Board, layer.Name);
         if (!fault.empty()) return fault;
     }
     for (SquareIndex s = 0; s < BOARD_CELLS; ++s)
-        if (!IsPlayableSquare(s) && MarkBoard[s] != OFF_BOARD) return "mark board border cell " + std::to_string(s);
+        if (!IsPlayableSquare(s) && CurrentGame.Move.Marks[s] != OFF_BOARD) return "mark board border cell " + std::to_string(s);
     return CheckKings(gameOver);
 }
 

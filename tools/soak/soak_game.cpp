@@ -1,17 +1,16 @@
 // One game through the match scenes: the player's moves chosen at random among the marked
 // moves through the cursor and DECISION, or left to the move clock.
 #include <cstdlib>
-#include <cstring>
 #include <vector>
 
 #include "match/match.h"
 #include "match/match_internal.h"
 #include "platform/input/device.h"
 #include "platform/sound/sound.h"
+#include "tests/support/default_keys.h"
+#include "tests/support/scripted_input.h"
 #include "tools/soak/soak.h"
 
-// Keys of the default "Config.ini".
-enum : uint8_t { KEY_DECISION = 30, KEY_HELP7 = 4 };
 constexpr uint32_t FRAME_MS = 100;
 constexpr int32_t MOVE_CLOCK_SECONDS = 1;
 // One in this many of the player's turns is left to the move clock.
@@ -21,22 +20,12 @@ constexpr int32_t MOVE_LIMIT = 400;
 // Frames a turn may take before the game counts as frozen.
 constexpr int32_t TURN_FRAME_LIMIT = 2000;
 
-// ---- The scripted device and timer ---------------------------------------------------
-static uint8_t SoakKeys[KEY_CODE_COUNT];
-static uint32_t SoakNow = 0;
+// ---- The game and its frames, on the scripted device and timer ------------------------
 // The game being played: its count of handed-over turns and the first fault seen.
 static GameResult Game;
 
-static bool ReadSoakKeys(uint8_t keys[KEY_CODE_COUNT]) {
-    std::memcpy(keys, SoakKeys, KEY_CODE_COUNT);
-    return true;
-}
-static bool ReadNoJoystick(JoystickState*) { return false; }
-static uint32_t SoakTime() { return SoakNow; }
-
 void StartSoakServices() {
-    SetTimeSource(SoakTime);
-    StartInputWith(InputDevice{INPUT_KEYBOARD, ReadSoakKeys, ReadNoJoystick, nullptr});
+    StartScriptedInput(INPUT_KEYBOARD);
     StartSound(nullptr);
     // The title loads the leaving sound the match plays.
     LoadSound(SOUND_PLAIN, "Data/Sound/se00.wav", SOUND_LEAVE);
@@ -44,39 +33,38 @@ void StartSoakServices() {
 
 void StopSoakServices() {
     StopSound();
-    StopInput();
-    SetTimeSource(nullptr);
+    StopScriptedInput();
 }
 
 // One match frame with exactly this key held (0 for none); the invariants are checked
 // after every move, that is whenever the turn has been handed over.
-static void Frame(uint8_t key = 0) {
-    std::memset(SoakKeys, 0, sizeof SoakKeys);
-    if (key) SoakKeys[key] = KEY_DOWN_BIT;
+static void Frame(int key = 0) {
+    if (key) HoldKeys({key});
+    else HoldKeys({});
     if (CurrentScene != SCENE_MATCH) {
         PollInput();
         return;
     }
-    const int32_t side = SideToMove;
+    const int32_t side = CurrentGame.SideToMove;
     MatchLoop();
-    if (SideToMove == side || Winner != 0) return;
+    if (CurrentGame.SideToMove == side || CurrentGame.Winner != 0) return;
     ++Game.Moves;
     if (Game.Fault.empty()) Game.Fault = CheckBoardInvariants(false);
 }
 
-static void Tap(uint8_t key) {
+static void Tap(int key) {
     Frame(key);
     Frame();
 }
 
 static bool TapCursorTo(SquareIndex square) {
-    for (int32_t steps = 0; steps < 16 && CursorSquare != square; ++steps) {
-        if (SquareRow(CursorSquare) < SquareRow(square)) Tap(DIK_UP);
-        else if (SquareRow(CursorSquare) > SquareRow(square)) Tap(DIK_DOWN);
-        else if (SquareColumn(CursorSquare) < SquareColumn(square)) Tap(DIK_RIGHT);
+    for (int32_t steps = 0; steps < 16 && CurrentGame.Cursor != square; ++steps) {
+        if (SquareRow(CurrentGame.Cursor) < SquareRow(square)) Tap(DIK_UP);
+        else if (SquareRow(CurrentGame.Cursor) > SquareRow(square)) Tap(DIK_DOWN);
+        else if (SquareColumn(CurrentGame.Cursor) < SquareColumn(square)) Tap(DIK_RIGHT);
         else Tap(DIK_LEFT);
     }
-    return CursorSquare == square;
+    return CurrentGame.Cursor == square;
 }
 
 // ---- The player's choice ----------------------------------------------------------------
@@ -87,30 +75,30 @@ struct Choice {
 // Every move the player's pieces would mark, the match's scratch state left as it was.
 static std::vector<Choice> MarkedPlayerMoves() {
     std::vector<Choice> moves;
-    const SquareIndex from = MoveFrom;
-    const PieceCode piece = MovingPiece;
+    const SquareIndex from = CurrentGame.Move.From;
+    const PieceCode piece = CurrentGame.Move.Piece;
     for (SquareIndex s = 11; s <= 88; ++s) {
-        if (!IsPlayableSquare(s) || MatchBoards.Current[s] <= 0) continue;
-        if (!MarkMovesFromSquare(s, &MatchBoards, &MatchFlags)) continue;
+        if (!IsPlayableSquare(s) || CurrentGame.Now.Boards.Current[s] <= 0) continue;
+        if (!MarkMovesFromSquare(s, CurrentGame.Now, &CurrentGame.Move)) continue;
         for (SquareIndex t = 11; t <= 88; ++t)
-            if (IsPlayableSquare(t) && MarkBoard[t] >= MARK_PAWN) moves.push_back({s, t});
-        LoadMarkBoard(MatchBoards.Current);
+            if (IsPlayableSquare(t) && CurrentGame.Move.Marks[t] >= MARK_PAWN) moves.push_back({s, t});
+        LoadMarks(&CurrentGame.Move, CurrentGame.Now.Boards.Current);
     }
-    MoveFrom = from;
-    MovingPiece = piece;
+    CurrentGame.Move.From = from;
+    CurrentGame.Move.Piece = piece;
     return moves;
 }
 
 // "" when the move was begun through the buttons.
 static std::string PlayMarkedMove(const Choice& move) {
-    const PieceCode piece = MatchBoards.Current[move.From];
+    const PieceCode piece = CurrentGame.Now.Boards.Current[move.From];
     if (!TapCursorTo(move.From)) return "the cursor did not reach the piece";
     Tap(KEY_DECISION);
-    if (SelectedSquare != move.From) return "DECISION did not select the piece";
+    if (CurrentGame.Selected != move.From) return "DECISION did not select the piece";
     if (!TapCursorTo(move.To)) return "the cursor did not reach the target";
     Tap(KEY_DECISION);
     // Without the animation the move lands within the same frame.
-    if (MatchState == MATCH_TURN && IsPlayerTurn() && MatchBoards.Current[move.From] == piece)
+    if (CurrentGame.State == MATCH_TURN && IsPlayerTurn() && CurrentGame.Now.Boards.Current[move.From] == piece)
         return "DECISION on a marked square began no move";
     return "";
 }
@@ -118,10 +106,10 @@ static std::string PlayMarkedMove(const Choice& move) {
 // Frames one step of time apart until the player may act or the game is over.
 static bool WaitForPlayer() {
     for (int32_t frame = 0; frame < TURN_FRAME_LIMIT; ++frame) {
-        if (Winner != 0) return true;
-        if (MatchState == MATCH_PROMOTION) return true;
-        if (MatchState == MATCH_TURN && IsPlayerTurn()) return true;
-        SoakNow += FRAME_MS;
+        if (CurrentGame.Winner != 0) return true;
+        if (CurrentGame.State == MATCH_PROMOTION) return true;
+        if (CurrentGame.State == MATCH_TURN && IsPlayerTurn()) return true;
+        ScriptNow += FRAME_MS;
         Frame();
     }
     return false;
@@ -142,7 +130,7 @@ static void SetUpGame(int32_t level, int32_t playerSide, std::mt19937* random) {
     MatchSettings.ClockSeconds[CLOCK_GAME] = 0;
     MatchSettings.ClockSeconds[CLOCK_MOVE] = MOVE_CLOCK_SECONDS;
     DisableEmptyClocks();
-    MoveAnimationOn = int32_t((*random)() % 4 != 0);
+    ProgramRun.MoveAnimationOn = int32_t((*random)() % 4 != 0);
     CurrentScene = SCENE_MATCH_INIT;
     MatchInit();
     std::srand(unsigned((*random)()));
@@ -153,14 +141,14 @@ static std::string PlayerTurn(std::mt19937* random) {
     const std::vector<Choice> moves = MarkedPlayerMoves();
     if (moves.empty() || (*random)() % CLOCK_TURN_ODDS == 0) {
         Board before;
-        CopyBoard(before, MatchBoards.Current);
-        for (int32_t frame = 0; frame < TURN_FRAME_LIMIT && MatchState == MATCH_TURN && IsPlayerTurn(); ++frame) {
-            SoakNow += FRAME_MS;
+        CopyBoard(before, CurrentGame.Now.Boards.Current);
+        for (int32_t frame = 0; frame < TURN_FRAME_LIMIT && CurrentGame.State == MATCH_TURN && IsPlayerTurn(); ++frame) {
+            ScriptNow += FRAME_MS;
             Frame();
             // With no move at all the turn stays, which the move limit ends.
             if (moves.empty() && frame > 20) return "";
         }
-        if (MatchState == MATCH_TURN && IsPlayerTurn()) return "the move clock made no move";
+        if (CurrentGame.State == MATCH_TURN && IsPlayerTurn()) return "the move clock made no move";
         ++Game.ClockMoves;
         return "";
     }
@@ -170,14 +158,14 @@ static std::string PlayerTurn(std::mt19937* random) {
 static std::string PlayUntilOver(std::mt19937* random) {
     if (!WaitForPlayer()) return "the first turn never came";
     int32_t idleTurns = 0;
-    while (Winner == 0 && Game.Fault.empty()) {
+    while (CurrentGame.Winner == 0 && Game.Fault.empty()) {
         // A player with no move at all keeps the turn for ever; a person would resign.
         if (Game.Moves >= MOVE_LIMIT || idleTurns > 3) {
             Tap(KEY_HELP7);
             break;
         }
         const int32_t movesBefore = Game.Moves;
-        if (MatchState == MATCH_PROMOTION) ChoosePromotion(random);
+        if (CurrentGame.State == MATCH_PROMOTION) ChoosePromotion(random);
         else {
             const std::string fault = PlayerTurn(random);
             if (!fault.empty()) return fault;
@@ -189,14 +177,14 @@ static std::string PlayUntilOver(std::mt19937* random) {
 }
 
 static std::string LeaveGame() {
-    if (Winner == 0) return "the game ended without a winner";
+    if (CurrentGame.Winner == 0) return "the game ended without a winner";
     const std::string fault = CheckBoardInvariants(true);
     if (!fault.empty()) return fault;
-    SoakNow += FRAME_MS;
+    ScriptNow += FRAME_MS;
     Frame(KEY_DECISION);
     if (CurrentScene != SCENE_TITLE_INIT) return "DECISION did not leave the finished game";
     for (SquareIndex s = 0; s < BOARD_CELLS; ++s)
-        if (MatchBoards.Current[s] != START_POSITION[s]) return "the next game does not start from the start";
+        if (CurrentGame.Now.Boards.Current[s] != START_POSITION[s]) return "the next game does not start from the start";
     Frame();
     return "";
 }
@@ -205,7 +193,7 @@ GameResult PlaySoakGame(int32_t level, int32_t playerSide, std::mt19937* random)
     Game = GameResult{0, 0, 0, ""};
     SetUpGame(level, playerSide, random);
     const std::string fault = PlayUntilOver(random);
-    Game.Winner = Winner;
+    Game.Winner = CurrentGame.Winner;
     Game.Fault = fault.empty() ? LeaveGame() : fault;
     return Game;
 }

@@ -1,16 +1,15 @@
 // Plays whole games through the match scenes and checks the board and the memory after each.
 // Usage: marrowgate-soak DATA [--games N] [--level 1..5, 0 for every level] [--side 1|2, 0 for
 // both] [--seed S]. Prints one summary line; the exit code is 1 at the first fault.
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <string>
 
+#include "tests/support/play_folder.h"
 #include "tools/soak/soak.h"
 
 // Resident memory may settle during the first games; growth after them is a leak.
@@ -32,7 +31,7 @@ struct SoakOptions {
 
 static bool ParseOptions(int argc, char** argv, SoakOptions* options) {
     if (argc < 2) return false;
-    options->Data = std::filesystem::absolute(argv[1]).string();
+    options->Data = argv[1];
     for (int i = 2; i + 1 < argc; i += 2) {
         const long value = std::strtol(argv[i + 1], nullptr, 10);
         if (!std::strcmp(argv[i], "--games")) options->Games = int32_t(value);
@@ -43,15 +42,6 @@ static bool ParseOptions(int argc, char** argv, SoakOptions* options) {
     }
     return options->Games > 0 && options->Level >= 0 && options->Level <= 5 && options->Side >= 0 &&
            options->Side <= 2;
-}
-
-// A working folder of its own with the Data tree, where "Config.ini" is written.
-static std::string EnterWorkingFolder(const std::string& data) {
-    char pattern[] = "/tmp/marrowgate-soak-XXXXXX";
-    if (!mkdtemp(pattern)) return "";
-    const std::string folder = pattern;
-    if (symlink(data.c_str(), (folder + "/Data").c_str()) != 0 || chdir(folder.c_str()) != 0) return "";
-    return folder;
 }
 
 struct SoakTotals {
@@ -102,13 +92,15 @@ int main(int argc, char** argv) {
         return 2;
     }
     setenv("ALSOFT_DRIVERS", "null", 0);
-    const std::string folder = EnterWorkingFolder(options.Data);
-    if (folder.empty()) {
+    // A working folder of its own with the Data tree, where "Config.ini" is written.
+    PlayFolder folder;
+    if (!EnterPlayFolder(&folder, "marrowgate-soak", options.Data)) {
         std::fprintf(stderr, "soak: no working folder\n");
         return 2;
     }
     // The opponent's trace line per move would drown the summary.
-    if (!std::getenv("SOAK_TRACE")) std::freopen("/dev/null", "w", stderr);
+    if (!std::getenv("SOAK_TRACE") && !std::freopen("/dev/null", "w", stderr))
+        std::puts("soak: standard error could not be silenced");
     const auto start = std::chrono::steady_clock::now();
     StartSoakServices();
     SoakTotals totals;
@@ -116,7 +108,6 @@ int main(int argc, char** argv) {
     StopSoakServices();
     const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
     PrintTotals(options, totals, elapsed.count());
-    std::error_code ignored;
-    std::filesystem::remove_all(folder, ignored);
+    LeavePlayFolder(&folder);
     return ok ? 0 : 1;
 }

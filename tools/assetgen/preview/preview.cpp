@@ -5,7 +5,6 @@
 // BOARD and BOARD + 1, PLAYER and COMPUTER the piece textures. The front-end screens are drawn
 // by the scenes' own drawing functions, the match's by its set-up scene and its frame.
 #include <SDL.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -16,10 +15,12 @@
 #include "match/match.h"
 #include "match/match_draw.h"
 #include "platform/graphics/graphics.h"
+#include "tests/support/play_folder.h"
+#include "tests/support/scripted_input.h"
 
 static std::string DataDir;
 static std::string OutDir;
-static std::string WorkFolder;
+static PlayFolder WorkFolder;
 
 // A position drawn on the 3D and the side-panel boards: rows 1 to 8 from the player's side.
 static const int PREVIEW_POSITION[8][8] = {
@@ -93,12 +94,10 @@ static void ClocksScreen() {
 // The match's own set-up scene, run in a working folder whose "Data" is DATA_DIR, then the
 // chosen board and piece pictures in their slots.
 static void LoadMatch(int board, int player, int computer) {
-    char folder[] = "/tmp/asset-preview-XXXXXX";
-    if (!mkdtemp(folder) || chdir(folder) != 0 || symlink(DataDir.c_str(), "Data") != 0) {
+    if (!EnterPlayFolder(&WorkFolder, "asset-preview", DataDir)) {
         std::fprintf(stderr, "cannot make a working folder for the match\n");
         return;
     }
-    WorkFolder = folder;
     SetDefaultMatchSettings();
     MatchInit();
     const int numbers[4] = {board, board + 1, player, computer};
@@ -109,30 +108,27 @@ static void LoadMatch(int board, int player, int computer) {
     }
 }
 
-static uint32_t PreviewNow = 0;
-static uint32_t PreviewTime() { return PreviewNow; }
-
 // The position, the cursor on the computer's knight, the cameras of the four views.
 static void SetUpPreviewGame() {
     ResetMatch();
     for (int r = 1; r <= 8; ++r)
-        for (int c = 1; c <= 8; ++c) MatchBoards.Current[MakeSquare(r, c)] = PREVIEW_POSITION[r - 1][c - 1];
-    LoadMarkBoard(MatchBoards.Current);
-    CursorSquare = 63;
+        for (int c = 1; c <= 8; ++c) CurrentGame.Now.Boards.Current[MakeSquare(r, c)] = PREVIEW_POSITION[r - 1][c - 1];
+    LoadMarks(&CurrentGame.Move, CurrentGame.Now.Boards.Current);
+    CurrentGame.Cursor = 63;
     const Vector3 eyes[3] = {{-4, 3, 2}, {3, 6, -5}, {4, 2, 4}};
-    for (int i = 0; i < 3; ++i) Cameras[i + 1] = {eyes[i], {0, 1, 0}, {0, 1, 0}};
+    for (int i = 0; i < 3; ++i) MatchCamera(i + 1) = {eyes[i], {0, 1, 0}, {0, 1, 0}};
     // The move clock's hand three tenths of the way round.
-    SetTimeSource(PreviewTime);
-    PreviewNow = 1000000;
-    MoveClockRunning = 1;
-    MoveClockStart = PreviewNow - 1500;
+    SetTimeSource(ScriptTime);
+    ScriptNow = 1000000;
+    CurrentGame.MoveClockRunning = 1;
+    CurrentGame.MoveClockStart = ScriptNow - 1500;
 }
 
 // Two frames of the match itself (the 3D pass relies on the blend the first one's panel
 // leaves), the second written out.
 static void MatchScreen(const char* name) {
     for (int frame = 0; frame < 2; ++frame) {
-        if (SideToMove != MatchSettings.PlayerSide) ThinkCounter = 1;  // thinking, not searching
+        if (CurrentGame.SideToMove != MatchSettings.PlayerSide) CurrentGame.ThinkCounter = 1;  // thinking, not searching
         MatchLoop();
     }
     if (!WriteFramePng((OutDir + "/" + name).c_str())) std::fprintf(stderr, "cannot write %s\n", name);
@@ -141,20 +137,20 @@ static void MatchScreen(const char* name) {
 static void MatchScreens() {
     SetUpPreviewGame();
     MatchScreen("match.png");
-    SideToMove = SIDE_SECOND;  // the computer thinks, expecting to lose
-    SearchOutcome = 1;
+    CurrentGame.SideToMove = SIDE_SECOND;  // the computer thinks, expecting to lose
+    CurrentGame.SearchOutcome = 1;
     MatchScreen("match_four_views.png");
-    SideToMove = SIDE_FIRST;  // the player's pawn on 82 becomes a bishop
-    SearchOutcome = 0;
-    MatchState = MATCH_PROMOTION;
-    SelectedSquare = PIECE_BISHOP;
-    MoveTo = 82;
+    CurrentGame.SideToMove = SIDE_FIRST;  // the player's pawn on 82 becomes a bishop
+    CurrentGame.SearchOutcome = 0;
+    CurrentGame.State = MATCH_PROMOTION;
+    CurrentGame.PromotionChoice = PIECE_BISHOP;
+    CurrentGame.Move.To = 82;
     MatchScreen("promotion.png");
-    MatchState = MATCH_OVER;  // the computer expected to win, and the player took its king
-    SearchOutcome = 2;
-    Winner = SIDE_FIRST;
+    CurrentGame.State = MATCH_OVER;  // the computer expected to win, and the player took its king
+    CurrentGame.SearchOutcome = 2;
+    CurrentGame.Winner = SIDE_FIRST;
     MatchScreen("match_won.png");
-    Winner = SIDE_SECOND;
+    CurrentGame.Winner = SIDE_SECOND;
     MatchScreen("match_lost.png");
     SetTimeSource(nullptr);
     ResetMatch();
@@ -191,7 +187,7 @@ int main(int argc, char** argv) {
     LoadMatch(board, player, computer);
     MatchScreens();
     TutorialScreen();
-    if (!WorkFolder.empty()) std::filesystem::remove_all(WorkFolder);
+    LeavePlayFolder(&WorkFolder);
     StopGraphics();
     SDL_DestroyWindow(window);
     SDL_Quit();

@@ -1,0 +1,66 @@
+// Which meshes count as closed: every edge met once each way and the volume enclosed by
+// outward faces, whatever the vertex numbering at texture seams.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "platform/graphics/internal.h"
+
+namespace {
+
+// A cube of side 2: its corners, and its faces as corner quads, clockwise seen from outside.
+const float kCorners[8][3] = {{-1, -1, -1}, {1, -1, -1}, {1, 1, -1}, {-1, 1, -1},
+                              {-1, -1, 1},  {1, -1, 1},  {1, 1, 1},  {-1, 1, 1}};
+const uint32_t kFaces[6][4] = {{0, 3, 2, 1}, {4, 5, 6, 7}, {0, 4, 7, 3},
+                               {1, 2, 6, 5}, {0, 1, 5, 4}, {3, 7, 6, 2}};
+
+struct Shape {
+    std::vector<float> Positions;
+    std::vector<uint32_t> Indices;
+};
+
+Shape Cube() {
+    Shape shape;
+    for (const auto& corner : kCorners) shape.Positions.insert(shape.Positions.end(), corner, corner + 3);
+    for (const auto& f : kFaces)
+        for (uint32_t i : {f[0], f[1], f[2], f[0], f[2], f[3]}) shape.Indices.push_back(i);
+    return shape;
+}
+
+bool Closed(const Shape& shape) {
+    return IsClosedSurface(shape.Positions.data(), 3, shape.Positions.size() / 3, shape.Indices.data(),
+                           shape.Indices.size());
+}
+
+}  // namespace
+
+TEST(MeshClosure, OnlyAWholeOutwardSurfaceIsClosed) {
+    struct Case {
+        const char* Name;
+        void (*Change)(Shape*);
+        bool Closed;
+    };
+    const Case cases[] = {
+        {"whole cube", [](Shape*) {}, true},
+        {"corner split at a seam", [](Shape* s) {
+             // A second vertex at corner 0's place, used by the faces that follow the first.
+             s->Positions.insert(s->Positions.end(), kCorners[0], kCorners[0] + 3);
+             for (size_t i = 6; i < s->Indices.size(); ++i)
+                 if (s->Indices[i] == 0) s->Indices[i] = 8;
+         }, true},
+        {"one face missing", [](Shape* s) { s->Indices.resize(s->Indices.size() - 6); }, false},
+        {"faces inwards", [](Shape* s) {
+             for (size_t t = 0; t < s->Indices.size(); t += 3) std::swap(s->Indices[t + 1], s->Indices[t + 2]);
+         }, false},
+        {"one face turned over", [](Shape* s) { std::swap(s->Indices[1], s->Indices[2]); }, false},
+        {"a face twice", [](Shape* s) {
+             s->Indices.insert(s->Indices.end(), s->Indices.begin(), s->Indices.begin() + 6);
+         }, false},
+        {"index past the vertices", [](Shape* s) { s->Indices[0] = 8; }, false},
+    };
+    for (const Case& c : cases) {
+        Shape shape = Cube();
+        c.Change(&shape);
+        EXPECT_EQ(Closed(shape), c.Closed) << c.Name;
+    }
+}
