@@ -17,6 +17,10 @@ constexpr int32_t FIRST_JOYSTICK_VALUE_LINE = 14;
 static const char CONFIG_FILE_NAME[] = "Config.ini";
 static const char CONFIG_BACKUP_NAME[] = "Config.ini.bak";
 
+// What the file decides: which device is read, and each button's key or joystick mask.
+int32_t InputMode = INPUT_KEYBOARD;
+int32_t ButtonMap[BUTTON_MAP_SIZE] = {};
+
 static const char* const DEFAULT_CONFIG_LINES[] = {
     "[KeyBoard]",
     "DECISION=30", "CANCEL=31", "HELP1=32", "HELP2=16", "HELP3=17",

@@ -7,8 +7,6 @@
 #include "platform/input/press_queue.h"
 #include "platform/timer.h"
 
-int32_t InputMode = INPUT_KEYBOARD;
-int32_t ButtonMap[BUTTON_MAP_SIZE] = {};
 static ButtonState State = {};
 static uint32_t HoldStart = 0;       // time of the last repeat reading with nothing held
 static InputDevice Device = {};
