@@ -5,9 +5,7 @@
 set -u
 build=$1
 . "$(dirname "$0")/install_support.sh"
-cpack --config "$build/CPackConfig.cmake" -G DEB -B "$work/package" >"$work/cpack.log" 2>&1 ||
-  { cat "$work/cpack.log" >&2; fail "cpack failed"; }
-deb=$(ls "$work"/package/marrowgate_*.deb)
+deb=$(build_package) || exit 1
 depends=$(dpkg-deb --info "$deb" | sed -n 's/^ Depends: //p')
 for library in libc6 libsdl2-2.0-0 libepoxy0 libopenal1 libassimp5 libpng16-16 libjpeg62-turbo libstdc++6; do
   grep -Eq "(^|, )${library//+/\\+} \(>= [^)]+\)" <<<"$depends" || fail "Depends has no versioned $library: $depends"

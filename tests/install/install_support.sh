@@ -12,3 +12,10 @@ install_into() {
   DESTDIR=$destdir cmake --install "$build" --prefix "$prefix" "$@" >"$work/install.log" ||
     { cat "$work/install.log" >&2; fail "cmake --install failed"; }
 }
+
+# Builds the Debian package with CPack into the scratch folder and prints its path.
+build_package() {
+  cpack --config "$build/CPackConfig.cmake" -G DEB -B "$work/package" >"$work/cpack.log" 2>&1 ||
+    { cat "$work/cpack.log" >&2; fail "cpack failed"; }
+  ls "$work"/package/marrowgate_*.deb
+}

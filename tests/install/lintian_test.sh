@@ -5,9 +5,7 @@
 set -u
 build=$1
 . "$(dirname "$0")/install_support.sh"
-cpack --config "$build/CPackConfig.cmake" -G DEB -B "$work/package" >"$work/cpack.log" 2>&1 ||
-  { cat "$work/cpack.log" >&2; fail "cpack failed"; }
-deb=$(ls "$work"/package/marrowgate_*.deb)
+deb=$(build_package) || exit 1
 # lintian warns on stderr when it runs as root, which says nothing about the package.
 # (--show-overrides would make the overridden tags count towards the exit code.)
 lintian --fail-on error,warning "$deb" >"$work/lintian.log" 2>"$work/lintian.err"
