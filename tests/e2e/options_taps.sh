@@ -7,13 +7,20 @@
 set -u
 GAME=$1 X11=$2 DATA=$3 TAPS=${4:-200}
 here=$(cd "$(dirname "$0")" && pwd)
-# The machine's last two cores (or its only one).
-last=$(( $(nproc) - 1 ))
-CORES=${OPTIONS_TAPS_CORES:-$(( last > 0 ? last - 1 : 0 )),$last}
+# The last two cores this run may use (or its only one): under a CPU mask they need not be the
+# machine's last ones.
+allowed_cores() {
+  local range
+  for range in $(sed -n 's/^Cpus_allowed_list:[[:space:]]*//p' /proc/self/status | tr ',' ' '); do
+    seq "${range%-*}" "${range#*-}"
+  done
+}
+CORES=${OPTIONS_TAPS_CORES:-$(allowed_cores | tail -n 2 | paste -sd, -)}
+BUSY_PER_CORE=${OPTIONS_TAPS_BUSY:-2}
 
-# The game and two busy loops share the two cores, the game at a lower priority, so that its
-# frames take as long as on a slow machine (several taps fall between two readings); nice and
-# taskset exec, so the game keeps its pid. Not slower still: a 150 ms hold seen held at two
+# The game and two busy loops a core share the two cores, the game at a lower priority, so
+# that its frames take as long as on a slow machine (several taps fall between two readings;
+# one loop a core left them at about 30 ms); nice and taskset exec, so the game keeps its pid. Not slower still: a 150 ms hold seen held at two
 # readings 300 ms after the last reading with nothing held is the button repeat, not a tap
 # counted twice.
 NICENESS=${OPTIONS_TAPS_NICE:-10}
@@ -25,8 +32,10 @@ GAME=$wrapper/game
 . "$here/e2e_screens.sh"
 Busy=()
 for core in ${CORES//,/ }; do
-  taskset -c "$core" bash -c 'while :; do :; done' &
-  Busy+=($!)
+  for _ in $(seq "$BUSY_PER_CORE"); do
+    taskset -c "$core" bash -c 'while :; do :; done' &
+    Busy+=($!)
+  done
 done
 trap 'kill "${Busy[@]}" 2>/dev/null; rm -rf "$wrapper"; e2e_cleanup' EXIT
 
