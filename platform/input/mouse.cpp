@@ -1,6 +1,8 @@
 // The mouse readings: a fixed queue of clicks between readings, one handed out per reading.
 #include "platform/input/mouse.h"
 
+#include "platform/input/extra_keys.h"
+
 static MouseClick ClickQueue[MOUSE_CLICK_QUEUE_SIZE];
 static int32_t ClickFirst = 0;
 static int32_t ClickCount = 0;
@@ -38,6 +40,11 @@ void ReadMouse() {
     }
     Reading.WheelSteps = WheelSinceRead;
     WheelSinceRead = 0;
+    // The keys panel covers the picture: what is clicked or turned there goes to nothing.
+    if (ExtraKeyToggledOn(EXTRA_KEYS_PANEL)) {
+        Reading.Click = {MOUSE_NONE, 0, 0};
+        Reading.WheelSteps = 0;
+    }
     Reading.PointerX = Pointer.PointerX;
     Reading.PointerY = Pointer.PointerY;
     Reading.PointerInside = Pointer.PointerInside;

@@ -1,6 +1,7 @@
 // The mouse readings: clicks one per reading in order and never twice, the wheel's steps
-// and the pointer.
+// and the pointer, and nothing clicked through the keys panel.
 #include "input_test_support.h"
+#include "platform/input/extra_keys.h"
 #include "platform/input/mouse.h"
 
 namespace {
@@ -66,6 +67,26 @@ TEST_F(Mouse, StartingTheInputAgainForgetsWhatWasQueued) {
     const MouseReading reading = Read();
     EXPECT_EQ(reading.Click.Button, MOUSE_NONE);
     EXPECT_EQ(reading.WheelSteps, 0);
+}
+
+TEST_F(Mouse, WhileTheKeysPanelIsShownClicksAndTheWheelGoToNothing) {
+    constexpr int KEY_F1 = 0x3B;
+    HoldKeys({KEY_F1});
+    QueueMouseClick(MOUSE_LEFT, 10, 20);
+    QueueMouseWheel(2);
+    MouseReading reading = Read();
+    ASSERT_TRUE(ExtraKeyToggledOn(EXTRA_KEYS_PANEL));
+    EXPECT_EQ(reading.Click.Button, MOUSE_NONE);
+    EXPECT_EQ(reading.WheelSteps, 0);
+    HoldKeys({});
+    QueueMouseClick(MOUSE_RIGHT, 30, 40);
+    EXPECT_EQ(MouseCancelButtons(Read()), 0) << "a right click is no CANCEL under the panel";
+    HoldKeys({KEY_F1});
+    QueueMouseClick(MOUSE_LEFT, 50, 60);
+    reading = Read();
+    ASSERT_FALSE(ExtraKeyToggledOn(EXTRA_KEYS_PANEL));
+    EXPECT_EQ(reading.Click.Button, MOUSE_LEFT) << "the panel closed at this reading";
+    EXPECT_EQ(reading.Click.X, 50);
 }
 
 }  // namespace
