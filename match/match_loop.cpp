@@ -19,8 +19,9 @@ static void DrawViews(ViewRange views) {
         DrawLastMoveSquares();
         DrawPieces(CurrentGame.Now.Boards.Current, CurrentGame.PieceStyle);
         RunMatchPass(view);
-        // The renderer's threads start on this quarter while the next one is submitted.
-        if (views.First != views.Last) DeviceFlush();
+        // The renderer's threads start on this view while the next one, or the overlays,
+        // are submitted.
+        DeviceFlush();
     }
 }
 
