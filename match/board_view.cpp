@@ -94,7 +94,7 @@ void DrawBoardSquares(int32_t boardStyle) {
 
 void DrawPieces(const int32_t* board, int32_t pieceStyle) {
     if (pieceStyle == 1) DeviceSetRenderState(RENDER_FILLMODE, FILL_WIREFRAME);
-    for (int32_t row = 1; row <= 8; ++row)
+    for (int32_t row = 1; row <= 8; ++row) {
         for (int32_t column = 1; column <= 8; ++column) {
             SquareIndex square = MakeSquare(row, column);
             PieceCode piece = board[square];
@@ -103,5 +103,8 @@ void DrawPieces(const int32_t* board, int32_t pieceStyle) {
             PlaceOnSquare(square, 0.45f);
             DrawMeshSlot(std::abs(piece));
         }
+        // The renderer's threads start on these pieces while the next rows are submitted.
+        if (row % 2 == 0) DeviceFlush();
+    }
     if (pieceStyle == 1) DeviceSetRenderState(RENDER_FILLMODE, FILL_SOLID);
 }

@@ -17,10 +17,13 @@ static void DrawViews(ViewRange views) {
         SetUpMatchView(view);
         DrawBoardSquares(CurrentGame.BoardStyle);
         DrawLastMoveSquares();
+        // One view alone: its threads start on the board while the pieces are submitted.
+        if (views.First == views.Last) DeviceFlush();
         DrawPieces(CurrentGame.Now.Boards.Current, CurrentGame.PieceStyle);
         RunMatchPass(view);
-        // The renderer's threads start on this quarter while the next one is submitted.
-        if (views.First != views.Last) DeviceFlush();
+        // The renderer's threads start on this view while the next one, or the overlays,
+        // are submitted.
+        DeviceFlush();
     }
 }
 

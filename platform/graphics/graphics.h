@@ -58,6 +58,7 @@ struct MeshData {
     uint32_t SubsetCount;
     MeshSubset* Subsets;
     bool Closed;  // a closed surface facing outwards: its back faces never show
+    float Low[3], High[3];  // the box around its vertices
 };
 
 // A mesh slot: the mesh, its material records (one per subset, in file order) and their count.

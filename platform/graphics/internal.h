@@ -51,8 +51,9 @@ void StopShaderPrograms();
 // ---- Mesh shapes (mesh_closure.cpp) ----
 
 // True when the triangles (three indices each into positions of x, y, z, stride floats
-// apart) close around a volume with every front face outwards: each edge, taken by position,
-// is met once in each direction, and the enclosed volume is positive.
+// apart) close around volumes with every front face outwards: each edge, taken by position
+// and split where other triangles' corners lie on it, is met as often in each direction, and
+// no connected part encloses a negative volume.
 bool IsClosedSurface(const float* positions, size_t stride, size_t vertexCount,
                      const uint32_t* indices, size_t indexCount);
 

@@ -21,6 +21,15 @@ MeshEntry GetMeshEntry(MeshSlot slot) {
     return MeshEntry{record.Mesh, record.Materials, record.MaterialCount};
 }
 
+static void FindMeshBox(const std::vector<MeshVertex>& vertices, MeshData* mesh) {
+    for (int k = 0; k < 3; ++k) mesh->Low[k] = mesh->High[k] = (&vertices[0].X)[k];
+    for (const MeshVertex& v : vertices)
+        for (int k = 0; k < 3; ++k) {
+            mesh->Low[k] = std::min(mesh->Low[k], (&v.X)[k]);
+            mesh->High[k] = std::max(mesh->High[k], (&v.X)[k]);
+        }
+}
+
 // Builds the GL buffers of a mesh; subsets follow each other in one index buffer.
 static MeshData* CreateMeshData(const MeshFileContents& build) {
     std::vector<uint32_t> indices;
@@ -33,6 +42,7 @@ static MeshData* CreateMeshData(const MeshFileContents& build) {
     }
     mesh->VertexCount = uint32_t(build.Vertices.size());
     mesh->TriangleCount = uint32_t(indices.size() / 3);
+    FindMeshBox(build.Vertices, mesh);
     mesh->Closed = IsClosedSurface(&build.Vertices[0].X, sizeof(MeshVertex) / sizeof(float),
                                    build.Vertices.size(), indices.data(), indices.size());
     glGenVertexArrays(1, &mesh->VertexArray);

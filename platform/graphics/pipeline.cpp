@@ -1,5 +1,6 @@
 // The pipeline: the vertex layouts, and the application of the stored device state to GL
 // at each draw (only what changed is passed on to GL).
+#include <cmath>
 #include <cstring>
 
 #include "platform/graphics/internal.h"
@@ -301,14 +302,18 @@ static void ApplyConstantColor(const float color[4]) {
     std::memcpy(Applied.ConstantColor, color, 4 * sizeof(float));
 }
 
-static void ApplyTransform(const DeviceState& s) {
+static void WorldViewProjection(const DeviceState& s, Matrix* out) {
     if (!Pipeline.ViewProjectionValid || Pipeline.ViewProjectionSerial != s.TransformSerial) {
         MatrixMultiply(&Pipeline.ViewProjection, &s.View, &s.Projection);
         Pipeline.ViewProjectionSerial = s.TransformSerial;
         Pipeline.ViewProjectionValid = true;
     }
+    MatrixMultiply(out, &s.World, &Pipeline.ViewProjection);
+}
+
+static void ApplyTransform(const DeviceState& s) {
     Matrix worldViewProjection;
-    MatrixMultiply(&worldViewProjection, &s.World, &Pipeline.ViewProjection);
+    WorldViewProjection(s, &worldViewProjection);
     // Our row-major floats read as GL's column-major matrix are the transpose, so GL's
     // M * p equals the row-vector p * World * View * Projection.
     glUniformMatrix4fv(Applied.Program->Transform, 1, GL_FALSE, worldViewProjection.m);
@@ -429,7 +434,34 @@ bool DrawFromBuffer(VertexLayout layout, GLenum mode, uint32_t firstVertex, uint
     return true;
 }
 
+// Which of the clip volume's six sides a clip-space point lies beyond (depth 0 to w), as bits;
+// a point only just beyond a side counts as inside.
+static uint32_t OutsideSides(const double clip[4]) {
+    const double x = clip[0], y = clip[1], z = clip[2], w = clip[3];
+    const double margin = 1e-5 * (std::fabs(x) + std::fabs(y) + std::fabs(z) + std::fabs(w));
+    return uint32_t(x < -w - margin) | uint32_t(x > w + margin) << 1 | uint32_t(y < -w - margin) << 2 |
+           uint32_t(y > w + margin) << 3 | uint32_t(z < -margin) << 4 | uint32_t(z > w + margin) << 5;
+}
+
+// True when the mesh's box lies wholly beyond one side of the clip volume, so that none of its
+// triangles can reach a pixel: every point of the mesh is then beyond that side too.
+static bool MeshOutOfView(const MeshData* mesh) {
+    Matrix m;
+    WorldViewProjection(*GetDeviceState(), &m);
+    uint32_t common = 63;
+    for (int corner = 0; corner < 8 && common; ++corner) {
+        const float p[3] = {corner & 1 ? mesh->High[0] : mesh->Low[0], corner & 2 ? mesh->High[1] : mesh->Low[1],
+                            corner & 4 ? mesh->High[2] : mesh->Low[2]};
+        double clip[4];
+        for (int j = 0; j < 4; ++j)
+            clip[j] = p[0] * double(m.m[j]) + p[1] * double(m.m[4 + j]) + p[2] * double(m.m[8 + j]) + m.m[12 + j];
+        common &= OutsideSides(clip);
+    }
+    return common != 0;
+}
+
 bool DrawMeshRange(const MeshData* mesh, uint32_t firstIndex, uint32_t indexCount) {
+    if (GraphicsRunning() && MeshOutOfView(mesh)) return true;
     if (!GraphicsRunning() || !ApplyDrawState(LAYOUT_WORLD_TEX, nullptr, {mesh->Closed, true}))
         return false;
     BindVertexArray(mesh->VertexArray);

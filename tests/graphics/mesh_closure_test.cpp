@@ -1,7 +1,8 @@
-// Which meshes count as closed: every edge met once each way and the volume enclosed by
-// outward faces, whatever the vertex numbering at texture seams.
+// Which meshes count as closed: every edge met as often each way (T-junctions split), and
+// every part's volume enclosed by outward faces, whatever the vertex numbering at seams.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <vector>
 
 #include "platform/graphics/internal.h"
@@ -25,6 +26,25 @@ Shape Cube() {
     for (const auto& f : kFaces)
         for (uint32_t i : {f[0], f[1], f[2], f[0], f[2], f[3]}) shape.Indices.push_back(i);
     return shape;
+}
+
+// Another cube of half side |scale| centred at (x, y, z); a negative scale turns it inside out.
+void AddCube(Shape* shape, float x, float y, float z, float scale) {
+    const uint32_t base = uint32_t(shape->Positions.size() / 3);
+    for (const auto& corner : kCorners)
+        for (float value : {x + scale * corner[0], y + scale * corner[1], z + scale * corner[2]})
+            shape->Positions.push_back(value);
+    for (const auto& f : kFaces)
+        for (uint32_t i : {f[0], f[1], f[2], f[0], f[2], f[3]}) shape->Indices.push_back(base + i);
+}
+
+// The face at x = 1 (corners 1, 2, 6, 5) drawn as a fan from a new corner m between corners 1
+// and 2, where the face at z = -1 keeps its one edge from 2 to 1.
+void SplitFaceAt(Shape* shape, std::array<float, 3> m) {
+    const uint32_t mid = uint32_t(shape->Positions.size() / 3);
+    shape->Positions.insert(shape->Positions.end(), m.begin(), m.end());
+    shape->Indices.erase(shape->Indices.begin() + 18, shape->Indices.begin() + 24);
+    for (uint32_t i : {mid, 2u, 6u, mid, 6u, 5u, mid, 5u, 1u}) shape->Indices.push_back(i);
 }
 
 bool Closed(const Shape& shape) {
@@ -57,6 +77,10 @@ TEST(MeshClosure, OnlyAWholeOutwardSurfaceIsClosed) {
              s->Indices.insert(s->Indices.end(), s->Indices.begin(), s->Indices.begin() + 6);
          }, false},
         {"index past the vertices", [](Shape* s) { s->Indices[0] = 8; }, false},
+        {"a second cube sharing an edge", [](Shape* s) { AddCube(s, 2, 2, 0, 1); }, true},
+        {"a second cube apart, facing inwards", [](Shape* s) { AddCube(s, 5, 0, 0, -0.5f); }, false},
+        {"a face split at a corner on its neighbour's edge", [](Shape* s) { SplitFaceAt(s, {1, 0, -1}); }, true},
+        {"a face split at a corner off the edge", [](Shape* s) { SplitFaceAt(s, {1, 0, -1.25f}); }, false},
     };
     for (const Case& c : cases) {
         Shape shape = Cube();

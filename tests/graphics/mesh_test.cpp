@@ -147,3 +147,42 @@ TEST_F(RenderTest, LightingWithoutLightsShowsOnlyTheEmissiveColour) {
     EXPECT_NEAR(lit.G, 77, 1);
     EXPECT_NEAR(lit.B, 102, 1);
 }
+
+TEST_F(RenderTest, MeshReachingPastAnEdgeOfTheViewStillDrawsItsPartInside) {
+    std::string path = TempPath("moved.x");
+    ASSERT_TRUE(WriteText(path, kTwoMaterials));
+    ASSERT_TRUE(LoadMesh(path.c_str(), 3));
+    MeshEntry entry = GetMeshEntry(3);
+    ASSERT_TRUE(CreateSolidTexture(0, 255, 255, 255, 4));
+    // The quads cover clip x and y from -1 to 1; moved by 1.5 a quarter of them stays in view.
+    struct Case {
+        float X, Y;
+        int32_t Left, Top, Right, Bottom;  // the window pixels they cover then
+    };
+    const Case cases[] = {
+        {1.5f, 0, 600, 0, 800, 600}, {-1.5f, 0, 0, 0, 200, 600},
+        {0, 1.5f, 0, 0, 800, 150}, {0, -1.5f, 0, 450, 800, 600},
+        {2.5f, 0, 0, 0, 0, 0},  // wholly out of view
+    };
+    Matrix identity;
+    MatrixIdentity(&identity);
+    DeviceSetTransform(TRANSFORM_VIEW, &identity);
+    DeviceSetTransform(TRANSFORM_PROJECTION, &identity);
+    DeviceSetRenderState(RENDER_LIGHTING, 0);
+    DeviceSetRenderState(RENDER_CULLMODE, CULL_NONE);
+    DeviceSetTexture(0, GetTexture(4));
+    for (const Case& c : cases) {
+        Matrix world;
+        MatrixTranslation(&world, c.X, c.Y, 0);
+        DeviceSetTransform(TRANSFORM_WORLD, &world);
+        BeginFrame();
+        for (uint32_t i = 0; i < entry.MaterialCount; ++i) EXPECT_TRUE(MeshDrawSubset(entry.Mesh, i));
+        EndFrame();
+        ReadFrame("mesh_moved");
+        const int32_t covered = (c.Right - c.Left) * (c.Bottom - c.Top);
+        EXPECT_EQ(CountOther(0, 0, 800, 600, Rgba{0, 0, 0, 255}), covered) << c.X << " " << c.Y;
+        if (covered) {
+            EXPECT_EQ(CountOther(c.Left, c.Top, c.Right, c.Bottom, Rgba{255, 255, 255, 255}), 0);
+        }
+    }
+}
