@@ -65,11 +65,3 @@ play_move() {  # from-row from-column to-row to-column
   # The frame that landed the reply may still show the four views.
   expect 20 "the cursor on the computer's piece" cursor_on_computer_piece
 }
-# The cursor stands on a computer's piece, the same in two readings half a second apart.
-cursor_on_computer_piece() {
-  local first
-  first=$(cursor_square)
-  [ -n "$first" ] || return 1
-  sleep 0.5
-  [ "$(cursor_square)" = "$first" ] && mini_square_is $first b
-}

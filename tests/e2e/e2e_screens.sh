@@ -191,6 +191,14 @@ mini_square_is() {  # row column w|b|.
   word=$(board_word)
   [ "${word:$(( (8 - $1) * 8 + $2 - 1 )):1}" = "$3" ]
 }
+# The cursor stands on a computer's piece, the same in two readings half a second apart.
+cursor_on_computer_piece() {
+  local first
+  first=$(cursor_square)
+  [ -n "$first" ] || return 1
+  sleep 0.5
+  [ "$(cursor_square)" = "$first" ] && mini_square_is $first b
+}
 
 # Prints the options page as "level side views row", reading every marker place as marker_is
 # does, from one screenshot; "?" where no marker or more than one shows.

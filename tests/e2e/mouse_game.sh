@@ -36,14 +36,6 @@ click_square() {  # board|mini row column [button]
   if [ "$1" = board ]; then point=$(board_point "$2" "$3"); else point=$(mini_point "$2" "$3"); fi
   click $point "${4:-1}"
 }
-# The computer's reply has landed and the cursor stands on its piece in two readings.
-after_reply() {
-  local first
-  first=$(cursor_square)
-  [ -n "$first" ] || return 1
-  sleep 0.5
-  [ "$(cursor_square)" = "$first" ] && mini_square_is $first b
-}
 # One move by two clicks, through the 3D board or the 2D board: the piece leaves its square
 # and stands on the target, then the computer replies.
 click_move() {  # board|mini from-row from-column to-row to-column
@@ -59,7 +51,7 @@ click_move() {  # board|mini from-row from-column to-row to-column
   fi
   mini_square_is "$2" "$3" . || fail "the piece is still on $2,$3"
   expect 60 "the computer's reply" eval 'new_square_of b "$before" || judgment_shown'
-  judgment_shown || expect 20 "the cursor on the computer's piece" after_reply
+  judgment_shown || expect 20 "the cursor on the computer's piece" cursor_on_computer_piece
 }
 
 # The move list's first line, over the black backdrop at the top of the view.
